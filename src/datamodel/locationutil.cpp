@@ -2,6 +2,8 @@
 #include "organization.h"
 #include "place.h"
 
+#include "platform/zupeople/address.h"
+
 #include <QUrlQuery>
 
 using namespace Orvane;
@@ -28,17 +30,15 @@ static PostalAddress addressOf(const QVariant &v)
     return {};
 }
 
-// Interim one-line address text until the contacts address formatting is in place.
-static QString formatAddress(const PostalAddress &a)
+ZuPeople::Address LocationUtil::toContactsAddress(const PostalAddress &addr)
 {
-    QStringList parts;
-    for (const auto &s : {a.streetAddress(), a.postalCode() + QLatin1Char(' ') + a.addressLocality(), a.addressRegion(),
-                          a.addressCountry()}) {
-        if (!s.trimmed().isEmpty()) {
-            parts.push_back(s.trimmed());
-        }
-    }
-    return parts.join(QLatin1String(", "));
+    ZuPeople::Address a;
+    a.setStreet(addr.streetAddress());
+    a.setPostalCode(addr.postalCode());
+    a.setLocality(addr.addressLocality());
+    a.setRegion(addr.addressRegion());
+    a.setCountry(addr.addressCountry());
+    return a;
 }
 
 QUrl LocationUtil::geoUri(const QVariant &location)
@@ -58,7 +58,7 @@ QUrl LocationUtil::geoUri(const QVariant &location)
     }
     url.setPath(QStringLiteral("0,0"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("q"), formatAddress(addr));
+    query.addQueryItem(QStringLiteral("q"), toContactsAddress(addr).formatted(ZuPeople::GeoUriQueryStyle, QString(), QString()));
     url.setQuery(query);
     return url;
 }
