@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <cmath>
+
 using namespace Orvane;
 
 template <typename T> static T placeAt(const QString &name, float lat, float lon)
