@@ -6,11 +6,7 @@
 #include "jsonldimportfilter.h"
 #include "logging.h"
 
-#include "action.h"
-#include "geocoordinates.h"
-#include "organization.h"
-#include "place.h"
-#include "postaladdress.h"
+#include "valueclasses.h"
 
 #include <QDateTime>
 #include <QMetaEnum>
@@ -48,21 +44,46 @@ void registerBuiltinTypes(std::vector<TypeRegistryEntry> &registry)
         builtinEntry<Action>(),
         builtinEntry<Airline>(),
         builtinEntry<Airport>(),
+        builtinEntry<BoatReservation>(),
         builtinEntry<BoatTerminal>(),
+        builtinEntry<BoatTrip>(),
+        builtinEntry<Brand>(),
+        builtinEntry<BusReservation>(),
         builtinEntry<BusStation>(),
+        builtinEntry<BusTrip>(),
         builtinEntry<CancelAction>(),
         builtinEntry<CheckInAction>(),
+        builtinEntry<CreativeWork>(),
+        builtinEntry<DigitalDocument>(),
         builtinEntry<DownloadAction>(),
+        builtinEntry<EmailMessage>(),
+        builtinEntry<Event>(),
+        builtinEntry<EventReservation>(),
+        builtinEntry<Flight>(),
+        builtinEntry<FlightReservation>(),
         builtinEntry<FoodEstablishment>(),
+        builtinEntry<FoodEstablishmentReservation>(),
         builtinEntry<GeoCoordinates>(),
         builtinEntry<LocalBusiness>(),
         builtinEntry<LodgingBusiness>(),
+        builtinEntry<LodgingReservation>(),
         builtinEntry<Organization>(),
+        builtinEntry<Person>(),
         builtinEntry<Place>(),
         builtinEntry<PostalAddress>(),
+        builtinEntry<ProgramMembership>(),
+        builtinEntry<RentalCar>(),
+        builtinEntry<RentalCarReservation>(),
         builtinEntry<ReserveAction>(),
+        builtinEntry<Seat>(),
+        builtinEntry<Taxi>(),
+        builtinEntry<TaxiReservation>(),
+        builtinEntry<Ticket>(),
         builtinEntry<TouristAttraction>(),
+        builtinEntry<TouristAttractionVisit>(),
+        builtinEntry<TrainReservation>(),
         builtinEntry<TrainStation>(),
+        builtinEntry<TrainTrip>(),
         builtinEntry<UpdateAction>(),
         builtinEntry<ViewAction>(),
     };
