@@ -109,7 +109,8 @@ std::vector<TypeRegistryEntry>::const_iterator findType(std::string_view name)
 }
 
 // IANA ids name files below the zoneinfo directory; an id from input must not
-// climb out of it (a device file there could block the read).
+// climb out of it (a device file there could block the read). Offset ids such
+// as "UTC+05:30" are what zones without an IANA name write.
 bool isPlausibleZoneId(const QByteArray &id)
 {
     if (id.isEmpty() || id.size() > 128) {
@@ -121,7 +122,7 @@ bool isPlausibleZoneId(const QByteArray &id)
         }
         for (const char c : part) {
             const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
-                || c == '-' || c == '+' || c == '.';
+                || c == '-' || c == '+' || c == '.' || c == ':';
             if (!ok) {
                 return false;
             }

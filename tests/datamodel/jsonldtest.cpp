@@ -378,6 +378,9 @@ private Q_SLOTS:
         QTest::newRow("zoned, zone outside the zone database") << QByteArray(
             "{'@type': 'QDateTime', '@value': '2023-05-01T20:00:00+05:30', 'timezone': "
             "'../../../../proc/self/fd/0'}") << QDateTime(QDate(2023, 5, 1), QTime(20, 0), Qt::OffsetFromUTC, 19800);
+        QTest::newRow("zoned, offset zone") << QByteArray(
+            "{'@type': 'QDateTime', '@value': '2023-05-01T20:00:00+05:30', "
+            "'timezone': 'UTC+05:30'}") << QDateTime(QDate(2023, 5, 1), QTime(20, 0), QTimeZone(19800));
         QTest::newRow("zoned, no value") << QByteArray("{'@type': 'QDateTime', 'timezone': 'Europe/Berlin'}")
                                          << QDateTime();
         QTest::newRow("object of another type")
