@@ -38,6 +38,18 @@ int countryIndex(uint16_t alpha2)
     return it != end && it->alpha2 == alpha2 && alpha2 != 0 ? int(it - countries) : -1;
 }
 
+// Codes are ASCII: full case mapping would turn 'ß' into "SS", a valid code.
+QString upperAscii(QStringView code)
+{
+    QString s = code.toString();
+    for (QChar &c : s) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            c = QChar(c.unicode() - 'a' + 'A');
+        }
+    }
+    return s;
+}
+
 // Compares as the generator sorts: byte-wise, shorter first on a common prefix.
 int compareBytes(const char *lhs, int lhsLength, const char *rhs, int rhsLength)
 {
@@ -118,13 +130,12 @@ ZuAtlasCountry ZuAtlasZone::country(const char *zoneId)
 
 ZuAtlasCountry ZuAtlasCountry::fromAlpha2(QStringView code)
 {
-    return ZuAtlasCountry(
-        countryIndex(uint16_t(KnowledgeDb::Internal::alphaIdFromString(code.toString().toUpper(), 2))));
+    return ZuAtlasCountry(countryIndex(uint16_t(KnowledgeDb::Internal::alphaIdFromString(upperAscii(code), 2))));
 }
 
 ZuAtlasCountry ZuAtlasCountry::fromAlpha3(QStringView code)
 {
-    const auto id = uint16_t(KnowledgeDb::Internal::alphaIdFromString(code.toString().toUpper(), 3));
+    const auto id = uint16_t(KnowledgeDb::Internal::alphaIdFromString(upperAscii(code), 3));
     if (id == 0) {
         return {};
     }
@@ -195,7 +206,7 @@ QList<const char *> ZuAtlasCountry::timeZoneIds() const
 
 ZuAtlasRegion ZuAtlasRegion::fromCode(QStringView code)
 {
-    const QByteArray key = code.toString().toUpper().toLatin1();
+    const QByteArray key = upperAscii(code).toLatin1();
     if (key.size() < 4 || key.size() >= int(sizeof(Region::code))) {
         return {};
     }
