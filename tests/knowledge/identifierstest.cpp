@@ -10,6 +10,7 @@ class IdentifiersTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // clang-format off
     void alphaIdFromString_data()
     {
         QTest::addColumn<QString>("text");
@@ -27,6 +28,7 @@ private Q_SLOTS:
         QTest::newRow("four letters") << QStringLiteral("TRTO") << 4 << ((20u << 15) | (18u << 10) | (20u << 5) | 15u);
         QTest::newRow("ZZZ") << QStringLiteral("ZZZ") << 3 << ((26u << 10) | (26u << 5) | 26u);
     }
+    // clang-format on
     void alphaIdFromString()
     {
         QFETCH(QString, text);
@@ -90,6 +92,7 @@ private Q_SLOTS:
         QCOMPARE(rows[0].index.value(), 0xbeefu);
     }
 
+    // clang-format off
     void uicIdentifier_data()
     {
         QTest::addColumn<QString>("text");
@@ -108,6 +111,7 @@ private Q_SLOTS:
         QTest::newRow("aliasing candidate") << QString::number(8011160u + (1u << 24) * 10) << 0u;
         QTest::newRow("beyond 32 bits") << QStringLiteral("99999999999") << 0u;
     }
+    // clang-format on
     void uicIdentifier()
     {
         QFETCH(QString, text);
@@ -120,6 +124,7 @@ private Q_SLOTS:
         }
     }
 
+    // clang-format off
     void fiveAlphaId_data()
     {
         QTest::addColumn<QString>("text");
@@ -132,6 +137,7 @@ private Q_SLOTS:
         QTest::newRow("six letters") << QStringLiteral("FRPNOX") << 0u;
         QTest::newRow("digit") << QStringLiteral("FRPN0") << 0u;
     }
+    // clang-format on
     void fiveAlphaId()
     {
         QFETCH(QString, text);
@@ -148,6 +154,7 @@ private Q_SLOTS:
         QCOMPARE(SncfStationId("FRPNO").toString(), QStringLiteral("FRPNO"));
     }
 
+    // clang-format off
     void vrStationCode_data()
     {
         QTest::addColumn<QString>("text");
@@ -160,6 +167,7 @@ private Q_SLOTS:
         QTest::newRow("lower case") << QStringLiteral("hki") << 0u;
         QTest::newRow("umlaut") << QStringLiteral("HÄM") << 0u;
     }
+    // clang-format on
     void vrStationCode()
     {
         QFETCH(QString, text);
