@@ -83,7 +83,7 @@ extern const uint16_t regionZones[]; // zone numbers
 ORVANE_EXPORT QByteArray foldName(QStringView name);
 
 /// Zone number (1-based, 0 for none) at a position, from the grid.
-ORVANE_EXPORT int zoneNumberAt(double latitude, double longitude);
+int zoneNumberAt(double latitude, double longitude);
 
 } // namespace ZuAtlasData
 } // namespace Orvane
