@@ -2,6 +2,7 @@
 #include "knowledge/airportdb_p.h"
 #include "knowledge/airportnames_p.h"
 #include "knowledge/wordtokenizer.h"
+#include "datamodel/text/textutil.h"
 
 #include <QByteArray>
 
@@ -12,27 +13,6 @@ using namespace Orvane;
 using namespace Orvane::KnowledgeDb;
 
 namespace {
-// The folding of TextUtil::foldForComparison: case folded, one level of decomposition without
-// diacritics, Latin ligatures spelled out. The stored words were made with it.
-QString foldForComparison(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar folded = c.toCaseFolded();
-        const auto tag = folded.decompositionTag();
-        if (tag == QChar::Canonical) {
-            const QString d = folded.decomposition();
-            out.push_back(d.isEmpty() ? folded : d.at(0));
-        } else if (tag == QChar::Compat && folded.isLetter() && folded.script() == QChar::Script_Latin) {
-            out += folded.decomposition();
-        } else {
-            out.push_back(folded);
-        }
-    }
-    return out;
-}
-
 // Word order of the tables: byte-wise over the common length, then shorter first.
 int compareWord(const char *lhs, int lhsLength, const QByteArray &rhs)
 {
@@ -94,7 +74,7 @@ bool isUpperCaseLetter(QChar c)
 
 QString KnowledgeDb::normalizeNameFragment(const QString &word)
 {
-    QString s = foldForComparison(word);
+    QString s = TextUtil::foldForComparison(word);
     if (s == QLatin1String("intl")) {
         return QStringLiteral("international");
     }
