@@ -41,6 +41,7 @@ private Q_SLOTS:
         const float nan = NAN;
         using L = LocationUtil::Accuracy;
         QTest::newRow("precise 99 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("B", northOf(99), 8.0f)) << int(L::Precise) << true;
+        QTest::newRow("precise 100 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(100), 8.0f)) << int(L::Precise) << false;
         QTest::newRow("precise 101 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(101), 8.0f)) << int(L::Precise) << false;
         QTest::newRow("nearby 1500 m") << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("A", northOf(1500), 8.0f)) << int(L::Nearby) << false;
         QTest::newRow("nearby 1500 m airport") << QVariant(placeAt<Airport>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f)) << int(L::Nearby) << true;
