@@ -325,20 +325,23 @@ QUrl LocationUtil::geoUri(const QVariant &location)
         return {};
     }
     url.setPath(QStringLiteral("0,0"));
+    // QUrlQuery takes '%' as the start of an escape, which would turn "%41" in an address into "A".
+    auto text = toContactsAddress(addr).formatted(ZuPeople::GeoUriQueryStyle, QString(), QString());
+    text.replace(QLatin1Char('%'), QLatin1String("%25"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("q"),
-                       toContactsAddress(addr).formatted(ZuPeople::GeoUriQueryStyle, QString(), QString()));
+    query.addQueryItem(QStringLiteral("q"), text);
     url.setQuery(query);
     return url;
 }
 
 bool FlightUtil::isPlausibleDistanceForDuration(int distance, int duration)
 {
+    // Truncated in double precision: an int conversion would overflow (undefined) for durations of weeks.
     const double c = duration / 3.6;
-    int lower = int(c * 250);
+    double lower = std::trunc(c * 250);
     if (duration < 3600) {
-        lower /= 2;
+        lower = std::trunc(lower / 2);
     }
-    const int upper = int(c * 2140);
+    const double upper = std::trunc(c * 2140);
     return lower < distance && distance < upper;
 }

@@ -246,7 +246,7 @@ const Country countryTable[] = {
     {CountryId{"VC"}, DrivingSide::Left, TypeC | TypeE | TypeG | TypeI | TypeK},
     {CountryId{"VE"}, DrivingSide::Right, TypeA | TypeB},
     {CountryId{"VG"}, DrivingSide::Left, TypeA | TypeB},
-    {CountryId{"VI"}, DrivingSide::Right, TypeA | TypeB},
+    {CountryId{"VI"}, DrivingSide::Left, TypeA | TypeB},
     {CountryId{"VN"}, DrivingSide::Right, TypeA | TypeC | TypeG},
     {CountryId{"VU"}, DrivingSide::Right, TypeC | TypeG | TypeI},
     {CountryId{"WF"}, DrivingSide::Right, Unknown},

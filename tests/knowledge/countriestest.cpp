@@ -30,6 +30,7 @@ private Q_SLOTS:
         // the residential-power set lists F where other sources have D
         QTest::newRow("ZA") << "ZA" << DrivingSide::Left << PowerPlugTypes(TypeC | TypeF | TypeM | TypeN);
         QTest::newRow("EH without plugs") << "EH" << DrivingSide::Right << PowerPlugTypes();
+        QTest::newRow("VI drives on the left") << "VI" << DrivingSide::Left << PowerPlugTypes(TypeA | TypeB);
         QTest::newRow("GE filled by hand") << "GE" << DrivingSide::Right << PowerPlugTypes(TypeC | TypeF);
     }
     // clang-format on

@@ -90,6 +90,8 @@ private Q_SLOTS:
         QTest::newRow("VIA Toronto") << "via" << "TRTO" << "CA" << -79.3806f << 43.6453f;
         QTest::newRow("VIA Schenectady") << "via" << "SCHE" << "US" << -73.9426f << 42.8145f;
         QTest::newRow("Indian New Delhi") << "indian" << "NDLS" << "IN" << 77.22f << 28.6423f;
+        // the Trainline set files North Macedonia under Mozambique's code
+        QTest::newRow("UIC Skopje") << "uic" << "6599200" << "MK" << 21.4401f << 42.0263f;
         QTest::newRow("IATA Cologne") << "iata" << "QKL" << "DE" << 6.958f << 50.9425f;
     }
     // clang-format on

@@ -38,6 +38,12 @@ PLUG_GAPS = {
 
 DRIVING_SIDE = {'left': 'Left', 'right': 'Right'}
 
+# Driving sides the REST Countries set gets wrong, mended only where beyond doubt:
+# the US Virgin Islands drive on the left (the set copies the right of the mainland).
+DRIVING_SIDE_FIXES = {
+    'VI': 'Left',
+}
+
 
 def uic_country_map():
     return dict(UIC_COUNTRY_CODES)
@@ -74,6 +80,13 @@ def load_countries(data_dir):
         if countries[cc]['plugs']:
             common.fail('plug gap for %s, which has data of its own' % cc)
         countries[cc]['plugs'] = parse_plugs(plugs, cc)
+
+    for cc, side in DRIVING_SIDE_FIXES.items():
+        if cc not in countries:
+            common.fail('driving side fix for unknown country ' + cc)
+        if countries[cc]['side'] == side:
+            common.fail('driving side fix for %s, which the data now has right' % cc)
+        countries[cc]['side'] = side
 
     return {cc: c for cc, c in countries.items() if c['side'] or c['plugs']}
 

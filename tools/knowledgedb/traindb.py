@@ -128,6 +128,10 @@ def country_from_uic_prefix(code, uic_countries):
     return uic_countries.get(int(code[:2])) if len(code) == 7 else None
 
 
+# The Trainline set files the stations of North Macedonia under MZ (Mozambique, none of whose stations it has).
+TRAINLINE_COUNTRY_FIXES = {'MZ': 'MK'}
+
+
 def load_trainline(db, data_dir):
     for r in read_csv(os.path.join(data_dir, 'trainline', 'stations-2016-11-30.csv'), ';'):
         ids = [(s, r[col].strip()) for s, col in
@@ -141,6 +145,7 @@ def load_trainline(db, data_dir):
         if not ids:
             continue
         country = r['country'].strip() or None
+        country = TRAINLINE_COUNTRY_FIXES.get(country, country)
         index = db.add(coordinate(r['longitude'], r['latitude']), country)
         for scheme, code in ids:
             db.bind(scheme, code, index, 'trainline')

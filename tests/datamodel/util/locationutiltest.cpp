@@ -41,6 +41,7 @@ private Q_SLOTS:
         const float nan = NAN;
         using L = LocationUtil::Accuracy;
         QTest::newRow("precise 99 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("B", northOf(99), 8.0f)) << int(L::Precise) << true;
+        QTest::newRow("precise 100 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(100), 8.0f)) << int(L::Precise) << false;
         QTest::newRow("precise 101 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(101), 8.0f)) << int(L::Precise) << false;
         QTest::newRow("nearby 1500 m") << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("A", northOf(1500), 8.0f)) << int(L::Nearby) << false;
         QTest::newRow("nearby 1500 m airport") << QVariant(placeAt<Airport>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f)) << int(L::Nearby) << true;
@@ -138,6 +139,12 @@ private Q_SLOTS:
         org.setAddress(addr);
         QCOMPARE(org.geoUri().path(), QStringLiteral("0,0"));
         QCOMPARE(QUrlQuery(org.geoUri()).queryItemValue(QStringLiteral("q")), QStringLiteral("Berlin"));
+
+        // the address text reaches the query unchanged, a percent sign included
+        addr.setStreetAddress(QStringLiteral("Rue %41 & B #5"));
+        org.setAddress(addr);
+        QCOMPARE(QUrlQuery(org.geoUri()).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+                 QStringLiteral("Rue %41 & B #5, Berlin"));
     }
 
     void plausibleFlight_data()
@@ -150,6 +157,9 @@ private Q_SLOTS:
         QTest::newRow("halved under an hour") << 100000 << 1800 << true;
         QTest::newRow("upper bound strict") << 2140000 << 3600 << false;
         QTest::newRow("too fast") << 5000000 << 3600 << false;
+        // the upper bound of a duration of weeks is beyond the int range
+        QTest::newRow("46 days") << 300000000 << 4000000 << true;
+        QTest::newRow("46 days, too slow") << 200000000 << 4000000 << false;
     }
     void plausibleFlight()
     {

@@ -1,3 +1,5 @@
+#include "datamodel/boattrip.h"
+#include "datamodel/bustrip.h"
 #include "datamodel/event.h"
 #include "datamodel/extractorvalidator.h"
 #include "datamodel/flight.h"
@@ -7,6 +9,7 @@
 #include "datamodel/reservation.h"
 #include "datamodel/traintrip.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 using namespace Orvane;
@@ -62,6 +65,20 @@ static Reservation cancellation(const QString &number, Reservation::ReservationS
     return r;
 }
 
+template <typename Trip, typename Stop>
+static Trip trip(void (Trip::*setFrom)(const Stop &), void (Trip::*setTo)(const Stop &))
+{
+    Stop from;
+    from.setName(QStringLiteral("Calais"));
+    Stop to;
+    to.setName(QStringLiteral("Dover"));
+    Trip t;
+    (t.*setFrom)(from);
+    (t.*setTo)(to);
+    t.setDepartureTime(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+    return t;
+}
+
 class ValidatorTest : public QObject
 {
     Q_OBJECT
@@ -95,6 +112,14 @@ private Q_SLOTS:
         Ticket t;
         t.setTicketToken(QStringLiteral("qrcode:123"));
         QTest::newRow("ticket without name") << QVariant(t) << false;
+        auto bus = trip(&BusTrip::setDepartureBusStop, &BusTrip::setArrivalBusStop);
+        QTest::newRow("bus trip") << QVariant(bus) << true;
+        bus.setDepartureTime({});
+        QTest::newRow("bus trip without time") << QVariant(bus) << false;
+        auto boat = trip(&BoatTrip::setDepartureBoatTerminal, &BoatTrip::setArrivalBoatTerminal);
+        QTest::newRow("boat trip without arrival time") << QVariant(boat) << false;
+        boat.setArrivalTime(QDateTime(QDate(2024, 3, 1), QTime(11, 30)));
+        QTest::newRow("boat trip") << QVariant(boat) << true;
         QTest::newRow("place") << QVariant(Place()) << true;
         QTest::newRow("person") << QVariant(Person()) << true;
         RentalCarReservation car;
@@ -132,6 +157,27 @@ private Q_SLOTS:
         ExtractorValidator v;
         v.setAcceptOnlyCompleteElements(false);
         QCOMPARE(v.isValidElement(element), accepted);
+    }
+
+    void debugLines()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("org.yelk.orvane.extractorValidator.debug=true"));
+        ExtractorValidator v;
+        QTest::ignoreMessage(QtDebugMsg, "Element discarded due to non-gadget type: QString");
+        QVERIFY(!v.isValidElement(QStringLiteral("text")));
+
+        QTest::ignoreMessage(QtDebugMsg, "Element discarded due to non-gadget type: ");
+        QTest::ignoreMessage(QtDebugMsg, "Reservation element discarded due to rejected reservationFor property: ");
+        QVERIFY(!v.isValidElement(FlightReservation()));
+
+        v.setAcceptedTypes({ &TrainTrip::staticMetaObject });
+        QTest::ignoreMessage(QtDebugMsg, "Element discarded due to non-gadget top-level type: QString");
+        QTest::ignoreMessage(QtDebugMsg, "Element discarded due to unsupported top-level type: QString");
+        QVERIFY(!v.isValidElement(QStringLiteral("text")));
+        QTest::ignoreMessage(
+            QtDebugMsg, "Element discarded due to unsupported top-level type: Orvane::TrainReservation");
+        QVERIFY(!v.isValidElement(TrainReservation()));
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void acceptedTypes()
