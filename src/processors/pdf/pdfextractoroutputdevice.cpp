@@ -285,7 +285,8 @@ void PdfExtractorOutputDevice::addImage(
     images.push_back(image);
 }
 
-void PdfExtractorOutputDevice::processLink(AnnotLink *link)
+// poppler does not export AnnotLink's type information, which the sanitizer's dynamic type check needs.
+__attribute__((no_sanitize("vptr"))) void PdfExtractorOutputDevice::processLink(AnnotLink *link)
 {
     TextOutputDev::processLink(link);
     if (!link || !link->isOk()) {
