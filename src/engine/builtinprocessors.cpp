@@ -9,6 +9,7 @@
 #include "engine/binarydocumentprocessor.h"
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
+#include "processors/image/imagedocumentprocessor.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // IcalEventProcessor: "internal/event"
 
-    // ImageDocumentProcessor: "internal/qimage", aliases "image/png", "image/jpeg"
+    add(std::make_unique<ImageDocumentProcessor>(), u"internal/qimage", { u"image/png", u"image/jpeg" }, {});
 
     // ElbDocumentProcessor: "internal/era-elb"
 
