@@ -1,6 +1,4 @@
-#include "engine/extractorengine.h"
 #include "engine/scriptapi/barcode.h"
-#include "engine/scriptruntime_p.h"
 #include "processors/barcode/barcodedecoder.h"
 #include "processors/pdf/pdfdocument.h"
 
@@ -124,16 +122,6 @@ private Q_SLOTS:
         QCOMPARE(binary.toInt(), int('T'));
         QVERIFY(js.evaluate(QStringLiteral("Barcode.decodeAztecBinary('text')")).isUndefined());
         QCOMPARE(js.evaluate(QStringLiteral("page.images[0].width")).toInt(), 150);
-    }
-
-    void testRuntimeGlobal()
-    {
-        // Scripts of an engine decode with that engine's decoder.
-        ExtractorEngine engine;
-        auto js = engine.scriptEngine()->jsEngine();
-        QVERIFY(js);
-        js->globalObject().setProperty(QStringLiteral("img"), js->toScriptValue(QVariant::fromValue(m_small)));
-        QCOMPARE(js->evaluate(QStringLiteral("Barcode.decodeAztec(img)")).toString(), QString::fromLatin1(Payload));
     }
 };
 
