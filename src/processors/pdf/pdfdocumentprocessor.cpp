@@ -16,8 +16,6 @@
 
 using namespace Orvane;
 
-Q_DECLARE_METATYPE(Orvane::Internal::OwnedPtr<Orvane::PdfDocument>)
-
 namespace {
 constexpr int MaxPageCount = 10;
 constexpr int MaxFileSize = 10'000'000;

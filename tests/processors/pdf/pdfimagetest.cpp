@@ -266,6 +266,21 @@ private Q_SLOTS:
         QCOMPARE(bw.image().cacheKey(), gray.cacheKey());
     }
 
+    void testInlineImage()
+    {
+        // Inline images have no object to decode later: not recorded, and the content after them still counts.
+        RawPdfWriter w;
+        RawPdfWriter::Page page;
+        page.content = "q 100 0 0 100 50 500 cm BI /W 4 /H 2 /CS /G /BPC 8 ID "
+            + QByteArray("\x00\x45\x49\x20\x51\x00\xff\x00", 8)
+            + " EI Q BT /F1 12 Tf 50 300 Td (After the image) Tj ET";
+        w.addPage(page);
+        auto l = load(w.write());
+        QVERIFY(l.doc);
+        QCOMPARE(l.page.imageCount(), 0);
+        QVERIFY(l.page.text().contains(QLatin1String("After the image")));
+    }
+
     void testCacheAcrossPages()
     {
         RawPdfWriter w;
