@@ -122,6 +122,10 @@ private Q_SLOTS:
         QCOMPARE(binary.toInt(), int('T'));
         QVERIFY(js.evaluate(QStringLiteral("Barcode.decodeAztecBinary('text')")).isUndefined());
         QCOMPARE(js.evaluate(QStringLiteral("page.images[0].width")).toInt(), 150);
+        // Pages reach scripts as gadgets whose invokables can be called.
+        QCOMPARE(js.evaluate(QStringLiteral("page.imagesInRect(0, 0, 1, 0.5).length")).toInt(), 1);
+        QCOMPARE(
+            js.evaluate(QStringLiteral("typeof page.textInRect(0, 0, 1, 1)")).toString(), QStringLiteral("string"));
     }
 };
 
