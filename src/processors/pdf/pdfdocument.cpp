@@ -300,7 +300,7 @@ QVariantList PdfPage::linksInRect(double left, double top, double right, double 
 
 static int extentInMillimetres(double points)
 {
-    return static_cast<int>(points * 25.4 / 72.0);
+    return truncateToInt(points * 25.4 / 72.0);
 }
 
 int PdfPage::width() const

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Orvane;
@@ -139,6 +140,21 @@ private Q_SLOTS:
         // Origins in page coordinates, y downward: the stretched image lies at (50, 342).
         QCOMPARE(l.page.imagesInRect(0, 0, 1, 1).size(), 1);
         QCOMPARE(l.page.imagesInRect(0, 0, 0.05, 1).size(), 0);
+    }
+
+    void testHugeMatrix()
+    {
+        // Sizes past the int range are clamped, not converted with undefined behaviour.
+        RawPdfWriter w;
+        const int obj = w.addImage(10, 10, "/DeviceGray", 8, QByteArray(100, '\x80'));
+        auto l = load(imagePdf(w, obj, { "99999999999 0 0 99999999999 0 0", "99999999999 0 0 1 0 0" }));
+        QVERIFY(l.doc);
+        QCOMPARE(l.page.imageCount(), 2);
+        QCOMPARE(l.page.image(0).width(), std::numeric_limits<int>::max());
+        QCOMPARE(l.page.image(1).sourceWidth(), 10);
+        QCOMPARE(l.page.image(1).hasAspectRatioTransform(), false);
+        QCOMPARE(plausibleBarcodeTypes(l.page.image(0), BarcodeDecoder::AnyBarcode), BarcodeDecoder::BarcodeTypes());
+        QCOMPARE(l.page.image(0).image().size(), QSize(10, 10));
     }
 
     void testFormats_data()
