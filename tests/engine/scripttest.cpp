@@ -94,6 +94,24 @@ private Q_SLOTS:
         }
     }
 
+    void testNodeApi()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nodeapi.js"),
+                "function main(content, node, trigger) {\n"
+                "  var found = node.findChildNodes({mimeType: 'text/plain', scope: 'Current'});\n"
+                "  var none = node.findChildNodes({mimeType: 'text/plain', scope: 'Children'});\n"
+                "  return {'@type': 'Event', name: [found.length, found[0].mimeType, found[0].content,\n"
+                "    none.length, node.isNull, node.parent.isNull, node.childNodes.length,\n"
+                "    trigger.mimeType, node.contextDateTime.getFullYear()].join(' ')};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setContextDate(QDateTime({ 2025, 6, 1 }, { 12, 0 }));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)),
+            QLatin1String("1 text/plain hello text 0 false true 0 text/plain 2025"));
+    }
+
     void testEntryPointMissing()
     {
         ScriptExtractor ext;
