@@ -207,6 +207,8 @@ private Q_SLOTS:
         const auto &mo = Reservation::staticMetaObject;
         const auto prop = mo.property(mo.indexOfProperty("reservationStatus"));
         QVERIFY(prop.isEnumType());
+        QCOMPARE(prop.typeName(), "Orvane::Reservation::ReservationStatus");
+        QCOMPARE(prop.userType(), qMetaTypeId<Reservation::ReservationStatus>());
         QCOMPARE(prop.enumerator().name(), "ReservationStatus");
         QCOMPARE(prop.enumerator().keyToValue("ReservationPending"), 3);
 
@@ -331,13 +333,6 @@ private Q_SLOTS:
             const auto r = recordOf(res);
             res.setReservationFor(QVariant::fromValue(Flight(f)));
             return recordOf(res) == r;
-        });
-        row("train trip day already implied", [] {
-            TrainTrip trip;
-            trip.setDepartureTime(dt("2024-03-05T10:00:00"));
-            const auto copy = trip;
-            trip.setDepartureDay(QDate(2024, 3, 5));
-            return recordOf(trip) == recordOf(copy);
         });
     }
 
@@ -610,37 +605,63 @@ private Q_SLOTS:
 
     // Flight stores whatever day it is given; TrainTrip only a day that differs
     // from the derived one. Neither compares the day.
+    void setDepartureDay_data()
+    {
+        QTest::addColumn<bool>("train");
+        QTest::addColumn<QDate>("storedBefore");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("detaches");
+        QTest::addColumn<QDate>("dayAfterRescheduling");
+        const QDate implied(2024, 3, 5);
+        const QDate other(2024, 3, 1);
+        const QDate rescheduled(2024, 3, 6);
+        for (const bool train : { false, true }) {
+            const QByteArray kind = train ? "train: " : "flight: ";
+            QTest::newRow(kind + "implied day")
+                << train << QDate() << implied << !train << (train ? rescheduled : implied);
+            QTest::newRow(kind + "other day") << train << QDate() << other << true << other;
+            QTest::newRow(kind + "null day on a derived day") << train << QDate() << QDate() << true << rescheduled;
+            QTest::newRow(kind + "null day clears a stored day") << train << other << QDate() << true << rescheduled;
+        }
+    }
+
     void setDepartureDay()
     {
-        const auto morning = dt("2024-03-05T10:00:00");
-        const auto nextDay = dt("2024-03-06T10:00:00");
+        QFETCH(bool, train);
+        QFETCH(QDate, storedBefore);
+        QFETCH(QDate, day);
+        QFETCH(bool, detaches);
+        QFETCH(QDate, dayAfterRescheduling);
+        const auto check = [&](auto trip) {
+            trip.setDepartureTime(dt("2024-03-05T10:00:00"));
+            if (storedBefore.isValid()) {
+                trip.setDepartureDay(storedBefore);
+            }
+            const auto copy = trip;
+            trip.setDepartureDay(day);
+            QCOMPARE(recordOf(trip) != recordOf(copy), detaches);
+            QCOMPARE(trip, copy);
+            trip.setDepartureTime(dt("2024-03-06T10:00:00"));
+            QCOMPARE(trip.departureDay(), dayAfterRescheduling);
+        };
+        if (train) {
+            check(TrainTrip());
+        } else {
+            check(Flight());
+        }
+    }
 
-        Flight flight;
-        flight.setDepartureTime(morning);
-        const auto shared = flight;
-        flight.setDepartureDay(QDate(2024, 3, 5));
-        QVERIFY(recordOf(flight) != recordOf(shared));
-        QCOMPARE(flight, shared);
-        flight.setDepartureTime(nextDay);
-        QCOMPARE(flight.departureDay(), QDate(2024, 3, 5));
-        flight.setDepartureDay(QDate());
-        QCOMPARE(flight.departureDay(), QDate(2024, 3, 6));
-
+    void departureDayProperty()
+    {
+        // Writing the property by name goes through the comparing setter.
         TrainTrip trip;
-        trip.setDepartureTime(morning);
-        trip.setDepartureDay(QDate(2024, 3, 5)); // implied: nothing stored
-        trip.setDepartureTime(nextDay);
-        QCOMPARE(trip.departureDay(), QDate(2024, 3, 6));
-        const auto before = trip;
-        trip.setDepartureDay(QDate(2024, 3, 1));
-        QCOMPARE(trip.departureDay(), QDate(2024, 3, 1));
-        QCOMPARE(trip, before);
-        trip.setDepartureDay(QDate());
-        QCOMPARE(trip.departureDay(), QDate(2024, 3, 6));
-
-        // Writing the property by name goes through the setter.
-        const auto &mo = TrainTrip::staticMetaObject;
-        QVERIFY(mo.property(mo.indexOfProperty("departureDay")).writeOnGadget(&trip, QDate(2024, 2, 2)));
+        trip.setDepartureTime(dt("2024-03-05T10:00:00"));
+        const auto copy = trip;
+        const auto prop
+            = TrainTrip::staticMetaObject.property(TrainTrip::staticMetaObject.indexOfProperty("departureDay"));
+        QVERIFY(prop.writeOnGadget(&trip, QDate(2024, 3, 5)));
+        QCOMPARE(recordOf(trip), recordOf(copy));
+        QVERIFY(prop.writeOnGadget(&trip, QDate(2024, 2, 2)));
         QCOMPARE(trip.departureDay(), QDate(2024, 2, 2));
     }
 
