@@ -9,6 +9,8 @@
 #include "engine/binarydocumentprocessor.h"
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
+#include "processors/image/imagedocumentprocessor.h"
+#include "processors/pdf/pdfdocumentprocessor.h"
 
 #include <memory>
 
@@ -16,13 +18,13 @@ using namespace Orvane;
 
 void ProcessorRegistry::registerBuiltins()
 {
-    // PdfDocumentProcessor: "application/pdf"
+    add(std::make_unique<PdfDocumentProcessor>(), u"application/pdf", {}, {});
 
     // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
 
     // IcalEventProcessor: "internal/event"
 
-    // ImageDocumentProcessor: "internal/qimage", aliases "image/png", "image/jpeg"
+    add(std::make_unique<ImageDocumentProcessor>(), u"internal/qimage", { u"image/png", u"image/jpeg" }, {});
 
     // ElbDocumentProcessor: "internal/era-elb"
 
