@@ -26,6 +26,18 @@ public:
     Q_INVOKABLE void fire() { runtime->fireWatchdogForTesting(staleRun); }
 };
 
+/// Nodes of "test/dated" carry a context date of their own, as a mail or PDF node would.
+class DatedProcessor : public ExtractorDocumentProcessor
+{
+public:
+    ExtractorDocumentNode nodeFromContent(const QVariant &content) const override
+    {
+        auto node = ExtractorDocumentProcessor::nodeFromContent(content);
+        node.setContextDateTime(QDateTime({ 2030, 1, 1 }, { 0, 0 }));
+        return node;
+    }
+};
+
 class ScriptTest : public QObject
 {
     Q_OBJECT
@@ -68,6 +80,7 @@ private Q_SLOTS:
         auto tree = std::make_unique<TreeProcessor>();
         tree->fanOut = 3;
         ExtractorDocumentNodeFactory::registerProcessor(std::move(tree), QStringView(TreeProcessor::mimeType));
+        ExtractorDocumentNodeFactory::registerProcessor(std::make_unique<DatedProcessor>(), u"test/dated");
     }
 
     void testTriggers_data()
@@ -237,6 +250,22 @@ private Q_SLOTS:
         QCOMPARE(firstName(result), QLatin1String("12 1 true"));
         QCOMPARE(engine.hints(), ExtractorEngine::KeepGenericEvents);
         QCOMPARE(engine.rootDocumentNode().childNodes().size(), 1u);
+    }
+
+    void testContextDateAfterNestedRun()
+    {
+        // the nested run sees its node's own date; the outer run gets its own back afterwards
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("dates.js"),
+                "function main(content, node) {\n"
+                "  if (node.mimeType !== 'text/plain') return [];\n"
+                "  ExtractorEngine.extract('inner', 'test/dated');\n"
+                "  return {'@type': 'Event', name: '' + JsonLd.toDateTime('12.03.', 'dd.MM.', 'de').getFullYear()};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setContextDate(QDateTime({ 2024, 12, 20 }, { 0, 0 }));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)), QLatin1String("2025"));
     }
 
     void testWatchdog()
