@@ -228,6 +228,27 @@ private Q_SLOTS:
         QCOMPARE(engine.rootDocumentNode().content().toByteArray(), data);
     }
 
+    void testNestedDataIsCopied()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nestedbytes.js"),
+                "function main(content, node) {\n"
+                "  if (node.parent.mimeType === 'application/octet-stream') return [];\n"
+                "  var buf = ByteArray.fromBase64('SGVsbG8gV29ybGQ=');\n"
+                "  var child = ExtractorEngine.extract(buf, 'application/octet-stream');\n"
+                "  new Uint8Array(buf)[0] = 0x4a;\n"
+                "  return {'@type': 'Event', name: child.mimeType};\n"
+                "}\n"),
+            "application/octet-stream");
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(ext, "\x01\x02\x03\x04\x05", engine, u"application/octet-stream")),
+            QLatin1String("application/octet-stream"));
+        const auto children = engine.rootDocumentNode().childNodes();
+        QCOMPARE(children.size(), 1u);
+        QCOMPARE(children[0].content().toByteArray(), QByteArray("Hello World"));
+    }
+
     void testNestedExtraction()
     {
         ScriptExtractor ext;
