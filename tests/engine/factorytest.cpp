@@ -94,6 +94,8 @@ private Q_SLOTS:
                                             << QStringLiteral("application/ld+json");
         QTest::newRow("json object named .txt") << QByteArray("{\"@type\":\"Event\"}") << QStringLiteral("x.txt")
                                                 << QString() << QStringLiteral("application/ld+json");
+        QTest::newRow("bracket at the end")
+            << QByteArray("    [") << QString() << QString() << QStringLiteral("text/plain");
         QTest::newRow("invalid json") << QByteArray("{ not json at all") << QString() << QString()
                                       << QStringLiteral("text/plain");
         QTest::newRow("json string named .json")
