@@ -26,6 +26,18 @@ public:
     Q_INVOKABLE void fire() { runtime->fireWatchdogForTesting(staleRun); }
 };
 
+/// Nodes of "test/dated" carry a context date of their own, as a mail or PDF node would.
+class DatedProcessor : public ExtractorDocumentProcessor
+{
+public:
+    ExtractorDocumentNode nodeFromContent(const QVariant &content) const override
+    {
+        auto node = ExtractorDocumentProcessor::nodeFromContent(content);
+        node.setContextDateTime(QDateTime({ 2030, 1, 1 }, { 0, 0 }));
+        return node;
+    }
+};
+
 class ScriptTest : public QObject
 {
     Q_OBJECT
@@ -68,6 +80,7 @@ private Q_SLOTS:
         auto tree = std::make_unique<TreeProcessor>();
         tree->fanOut = 3;
         ExtractorDocumentNodeFactory::registerProcessor(std::move(tree), QStringView(TreeProcessor::mimeType));
+        ExtractorDocumentNodeFactory::registerProcessor(std::make_unique<DatedProcessor>(), u"test/dated");
     }
 
     void testTriggers_data()
@@ -215,6 +228,27 @@ private Q_SLOTS:
         QCOMPARE(engine.rootDocumentNode().content().toByteArray(), data);
     }
 
+    void testNestedDataIsCopied()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nestedbytes.js"),
+                "function main(content, node) {\n"
+                "  if (node.parent.mimeType === 'application/octet-stream') return [];\n"
+                "  var buf = ByteArray.fromBase64('SGVsbG8gV29ybGQ=');\n"
+                "  var child = ExtractorEngine.extract(buf, 'application/octet-stream');\n"
+                "  new Uint8Array(buf)[0] = 0x4a;\n"
+                "  return {'@type': 'Event', name: child.mimeType};\n"
+                "}\n"),
+            "application/octet-stream");
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(ext, "\x01\x02\x03\x04\x05", engine, u"application/octet-stream")),
+            QLatin1String("application/octet-stream"));
+        const auto children = engine.rootDocumentNode().childNodes();
+        QCOMPARE(children.size(), 1u);
+        QCOMPARE(children[0].content().toByteArray(), QByteArray("Hello World"));
+    }
+
     void testNestedExtraction()
     {
         ScriptExtractor ext;
@@ -237,6 +271,22 @@ private Q_SLOTS:
         QCOMPARE(firstName(result), QLatin1String("12 1 true"));
         QCOMPARE(engine.hints(), ExtractorEngine::KeepGenericEvents);
         QCOMPARE(engine.rootDocumentNode().childNodes().size(), 1u);
+    }
+
+    void testContextDateAfterNestedRun()
+    {
+        // the nested run sees its node's own date; the outer run gets its own back afterwards
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("dates.js"),
+                "function main(content, node) {\n"
+                "  if (node.mimeType !== 'text/plain') return [];\n"
+                "  ExtractorEngine.extract('inner', 'test/dated');\n"
+                "  return {'@type': 'Event', name: '' + JsonLd.toDateTime('12.03.', 'dd.MM.', 'de').getFullYear()};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setContextDate(QDateTime({ 2024, 12, 20 }, { 0, 0 }));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)), QLatin1String("2025"));
     }
 
     void testWatchdog()
