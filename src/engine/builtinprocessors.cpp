@@ -10,6 +10,7 @@
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
 #include "processors/image/imagedocumentprocessor.h"
+#include "tickets/iata/iatabcbpdocumentprocessor.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // SsbDocumentProcessor: "internal/era-ssb"
 
-    // IataBcbpDocumentProcessor: "internal/iata-bcbp"
+    add(std::make_unique<IataBcbpDocumentProcessor>(), u"internal/iata-bcbp", {}, {});
 
     // Uic9183DocumentProcessor: "internal/uic9183"
 
