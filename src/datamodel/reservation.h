@@ -42,7 +42,7 @@ public:
     ORVANE_PROPERTY(QDateTime, modifiedTime, setModifiedTime)
     /// Documents that belong to the booking, e.g. content ids of attachments.
     ORVANE_PROPERTY(QVariantList, subjectOf, setSubjectOf)
-    ORVANE_PROPERTY(ReservationStatus, reservationStatus, setReservationStatus)
+    ORVANE_PROPERTY(Orvane::Reservation::ReservationStatus, reservationStatus, setReservationStatus)
     ORVANE_PROPERTY(Orvane::ProgramMembership, programMembershipUsed, setProgramMembershipUsed)
     /// Pass type identifier of the wallet pass that goes with the booking.
     ORVANE_PROPERTY(QString, pkpassPassTypeIdentifier, setPkpassPassTypeIdentifier)

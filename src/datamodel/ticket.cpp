@@ -62,8 +62,7 @@ QVariant Ticket::ticketTokenData() const
 
 Token::TokenType Token::tokenType(QStringView token)
 {
-    // Stems without the colon count here on purpose: producers write "qrcode"
-    // and "aztec" variants whose payload form only tokenData tells apart.
+    // One stem covers both the text and the "bin:" form of a symbology.
     struct Stem
     {
         const char *prefix;

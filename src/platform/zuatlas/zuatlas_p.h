@@ -1,0 +1,89 @@
+#pragma once
+
+#include "orvane_export.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <cstdint>
+
+// Layout of the generated locale tables; shared by the lookups and the table generator.
+namespace Orvane {
+namespace ZuAtlasData {
+
+/// Side of the zone grid at its finest level: 2^12 cells over 360 degrees of longitude and
+/// over 180 degrees of latitude.
+constexpr int GridDepth = 12;
+/// The top level is a plain grid of 2^TopDepth x 2^TopDepth cells, each the root of a quadtree.
+constexpr int TopDepth = 6;
+/// A tree entry at or above this value refers to a child block, below it names a zone (0: none).
+constexpr uint16_t BlockFlag = 0x8000;
+/// A top-level entry with this bit refers to its tree's root block, else it names a zone.
+constexpr uint32_t TopBlockFlag = 0x80000000u;
+
+struct ZoneBlock
+{
+    uint16_t child[4]; // south-west, south-east, north-west, north-east
+};
+
+struct Zone
+{
+    uint16_t nameOffset; // into zoneNames
+    uint16_t country; // index into countries, 0xffff when none
+};
+
+struct Country
+{
+    uint16_t alpha2; // two-letter AlphaId
+    uint16_t alpha3; // three-letter AlphaId, 0 when unknown
+    uint16_t firstZone; // into countryZones
+    uint16_t zoneCount;
+};
+
+struct CountryName
+{
+    uint32_t offset; // into countryNamePool
+    uint16_t length;
+    uint16_t country;
+};
+
+struct Region
+{
+    char code[7]; // NUL-padded ISO 3166-2 code
+    uint8_t zoneCount;
+    uint16_t firstZone; // into regionZones
+};
+
+// Zones sorted by id; zone number n (1-based) is row n - 1.
+extern const char zoneNames[];
+extern const Zone zones[];
+extern const int zoneCount;
+
+extern const uint32_t zoneGridTop[1 << (2 * TopDepth)];
+extern const ZoneBlock zoneBlocks[];
+extern const int zoneBlockCount;
+
+// Sorted by alpha2.
+extern const Country countries[];
+extern const int countryCount;
+extern const uint16_t countryZones[]; // zone numbers
+
+// Sorted by the folded name's bytes (shorter first on a common prefix).
+extern const char countryNamePool[];
+extern const CountryName countryNames[];
+extern const int countryNameCount;
+
+// Sorted by code.
+extern const Region regions[];
+extern const int regionCount;
+extern const uint16_t regionZones[]; // zone numbers
+
+/// Name key of the name table: case-folded, decomposed, marks dropped, punctuation and
+/// whitespace runs as one blank, as UTF-8.
+ORVANE_EXPORT QByteArray foldName(QStringView name);
+
+/// Zone number (1-based, 0 for none) at a position, from the grid.
+ORVANE_EXPORT int zoneNumberAt(double latitude, double longitude);
+
+} // namespace ZuAtlasData
+} // namespace Orvane
