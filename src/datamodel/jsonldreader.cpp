@@ -6,11 +6,7 @@
 #include "jsonldimportfilter.h"
 #include "logging.h"
 
-#include "action.h"
-#include "geocoordinates.h"
-#include "organization.h"
-#include "place.h"
-#include "postaladdress.h"
+#include "valueclasses.h"
 
 #include <QDateTime>
 #include <QMetaEnum>
@@ -48,21 +44,46 @@ void registerBuiltinTypes(std::vector<TypeRegistryEntry> &registry)
         builtinEntry<Action>(),
         builtinEntry<Airline>(),
         builtinEntry<Airport>(),
+        builtinEntry<BoatReservation>(),
         builtinEntry<BoatTerminal>(),
+        builtinEntry<BoatTrip>(),
+        builtinEntry<Brand>(),
+        builtinEntry<BusReservation>(),
         builtinEntry<BusStation>(),
+        builtinEntry<BusTrip>(),
         builtinEntry<CancelAction>(),
         builtinEntry<CheckInAction>(),
+        builtinEntry<CreativeWork>(),
+        builtinEntry<DigitalDocument>(),
         builtinEntry<DownloadAction>(),
+        builtinEntry<EmailMessage>(),
+        builtinEntry<Event>(),
+        builtinEntry<EventReservation>(),
+        builtinEntry<Flight>(),
+        builtinEntry<FlightReservation>(),
         builtinEntry<FoodEstablishment>(),
+        builtinEntry<FoodEstablishmentReservation>(),
         builtinEntry<GeoCoordinates>(),
         builtinEntry<LocalBusiness>(),
         builtinEntry<LodgingBusiness>(),
+        builtinEntry<LodgingReservation>(),
         builtinEntry<Organization>(),
+        builtinEntry<Person>(),
         builtinEntry<Place>(),
         builtinEntry<PostalAddress>(),
+        builtinEntry<ProgramMembership>(),
+        builtinEntry<RentalCar>(),
+        builtinEntry<RentalCarReservation>(),
         builtinEntry<ReserveAction>(),
+        builtinEntry<Seat>(),
+        builtinEntry<Taxi>(),
+        builtinEntry<TaxiReservation>(),
+        builtinEntry<Ticket>(),
         builtinEntry<TouristAttraction>(),
+        builtinEntry<TouristAttractionVisit>(),
+        builtinEntry<TrainReservation>(),
         builtinEntry<TrainStation>(),
+        builtinEntry<TrainTrip>(),
         builtinEntry<UpdateAction>(),
         builtinEntry<ViewAction>(),
     };
@@ -88,7 +109,8 @@ std::vector<TypeRegistryEntry>::const_iterator findType(std::string_view name)
 }
 
 // IANA ids name files below the zoneinfo directory; an id from input must not
-// climb out of it (a device file there could block the read).
+// climb out of it (a device file there could block the read). Offset ids such
+// as "UTC+05:30" are what zones without an IANA name write.
 bool isPlausibleZoneId(const QByteArray &id)
 {
     if (id.isEmpty() || id.size() > 128) {
@@ -100,7 +122,7 @@ bool isPlausibleZoneId(const QByteArray &id)
         }
         for (const char c : part) {
             const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
-                || c == '-' || c == '+' || c == '.';
+                || c == '-' || c == '+' || c == '.' || c == ':';
             if (!ok) {
                 return false;
             }

@@ -12,7 +12,8 @@ using namespace Orvane;
 using namespace Orvane::KnowledgeDb;
 
 namespace {
-// Case folding without diacritics, one level of decomposition; Latin ligatures are spelled out.
+// The folding of TextUtil::foldForComparison: case folded, one level of decomposition without
+// diacritics, Latin ligatures spelled out. The stored words were made with it.
 QString foldForComparison(QStringView text)
 {
     QString out;
@@ -35,7 +36,7 @@ QString foldForComparison(QStringView text)
 // Word order of the tables: byte-wise over the common length, then shorter first.
 int compareWord(const char *lhs, int lhsLength, const QByteArray &rhs)
 {
-    const int r = std::strncmp(lhs, rhs.constData(), size_t(std::min(lhsLength, int(rhs.size()))));
+    const int r = std::memcmp(lhs, rhs.constData(), size_t(std::min(lhsLength, int(rhs.size()))));
     return r != 0 ? r : lhsLength - int(rhs.size());
 }
 

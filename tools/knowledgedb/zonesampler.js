@@ -8,7 +8,7 @@
 'use strict';
 
 const lookup = require(require('path').resolve(process.argv[2]));
-const depth = Number(process.argv[3] || 13);
+const depth = Number(process.argv[3] || 12);
 // From cells of this depth down, sea next to land takes that land's zone: coastlines need no
 // finer cells, and a position just off the coast (a runway on reclaimed land) keeps its zone.
 const coastDepth = 10;

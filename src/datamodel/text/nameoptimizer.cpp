@@ -143,15 +143,21 @@ Person NameOptimizer::optimizeName(const QString &text, const Person &person)
     return p;
 }
 
+// QObject pointers have a meta-object too, but are not values to read properties from in place.
+static bool isGadget(int type)
+{
+    return (QMetaType::typeFlags(type) & QMetaType::IsGadget) && QMetaType::metaObjectForType(type);
+}
+
 QVariant NameOptimizer::optimizeNameRecursive(const QString &text, const QVariant &value)
 {
     if (value.userType() == qMetaTypeId<Person>()) {
         return optimizeName(text, value.value<Person>());
     }
-    const QMetaObject *mo = QMetaType::metaObjectForType(value.userType());
-    if (!mo) {
+    if (!isGadget(value.userType())) {
         return value;
     }
+    const QMetaObject *mo = QMetaType::metaObjectForType(value.userType());
     QVariant result = value;
     void *gadget = result.data();
     for (int i = 0; i < mo->propertyCount(); ++i) {
@@ -159,7 +165,7 @@ QVariant NameOptimizer::optimizeNameRecursive(const QString &text, const QVarian
         if (!prop.isStored() || prop.isEnumType()) {
             continue;
         }
-        if (prop.userType() != QMetaType::QVariant && !QMetaType::metaObjectForType(prop.userType())) {
+        if (prop.userType() != QMetaType::QVariant && !isGadget(prop.userType())) {
             continue;
         }
         prop.writeOnGadget(gadget, optimizeNameRecursive(text, prop.readOnGadget(gadget)));

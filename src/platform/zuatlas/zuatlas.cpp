@@ -190,12 +190,6 @@ QString ZuAtlasCountry::alpha2() const
     return isValid() ? KnowledgeDb::Internal::alphaIdToString(countries[m_index].alpha2, 2) : QString();
 }
 
-QString ZuAtlasCountry::alpha3() const
-{
-    return isValid() && countries[m_index].alpha3 ? KnowledgeDb::Internal::alphaIdToString(countries[m_index].alpha3, 3)
-                                                  : QString();
-}
-
 QList<const char *> ZuAtlasCountry::timeZoneIds() const
 {
     if (!isValid()) {

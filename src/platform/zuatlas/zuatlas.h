@@ -42,8 +42,6 @@ public:
     bool isValid() const { return m_index >= 0; }
     /// Two-letter code; empty for an invalid country.
     QString alpha2() const;
-    /// Three-letter code; empty when invalid or unknown.
-    QString alpha3() const;
     /// The country's zones, interned (see ZuAtlasZone), in the order of the tz database's zone table.
     QList<const char *> timeZoneIds() const;
 

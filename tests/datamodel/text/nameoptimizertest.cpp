@@ -5,6 +5,14 @@
 
 using namespace Orvane;
 
+class Holder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant payload MEMBER payload)
+public:
+    QVariant payload;
+};
+
 class NameOptimizerTest : public QObject
 {
     Q_OBJECT
@@ -153,6 +161,11 @@ private Q_SLOTS:
 
         QCOMPARE(NameOptimizer::optimizeNameRecursive(text, QStringLiteral("ZOE")), QVariant(QStringLiteral("ZOE")));
         QVERIFY(!NameOptimizer::optimizeNameRecursive(text, QVariant()).isValid());
+        // An object pointer is left alone: its properties are not read as a value's.
+        Holder object;
+        object.payload = QVariant::fromValue(Person());
+        const auto objectValue = QVariant::fromValue(&object);
+        QCOMPARE(NameOptimizer::optimizeNameRecursive(text, objectValue), objectValue);
     }
 
     void isHonorific_data()

@@ -114,10 +114,10 @@ private Q_SLOTS:
         const auto c = ZuAtlasCountry::fromAlpha2(input);
         QCOMPARE(c.isValid(), !alpha2.isEmpty());
         QCOMPARE(c.alpha2(), alpha2);
-        QCOMPARE(c.alpha3(), alpha3);
         if (c.isValid()) {
             QVERIFY(ZuAtlasCountry::fromAlpha3(alpha3) == c);
             QVERIFY(ZuAtlasCountry::fromAlpha3(alpha3.toLower()) == c);
+            QCOMPARE(ZuAtlasCountry::fromAlpha3(alpha3).alpha2(), alpha2);
         }
     }
 
