@@ -1,6 +1,7 @@
 #include "extractorrepository.h"
 #include "abstractextractor.h"
 #include "extractordocumentnode.h"
+#include "extractors/genericboardingpassextractor.h"
 
 #include <algorithm>
 
@@ -24,7 +25,10 @@ ExtractorRepositoryData::ExtractorRepositoryData()
     loadAll();
 }
 
-void ExtractorRepositoryData::loadAll() { }
+void ExtractorRepositoryData::loadAll()
+{
+    addExtractor(std::make_unique<GenericBoardingPassExtractor>());
+}
 
 void ExtractorRepositoryData::addExtractor(std::unique_ptr<AbstractExtractor> &&extractor)
 {
