@@ -2,6 +2,9 @@
 
 #include "engine/extractorresult.h"
 
+#include "datamodel/event.h"
+#include "datamodel/place.h"
+
 #include <QJsonObject>
 #include <QTest>
 
@@ -150,6 +153,23 @@ private Q_SLOTS:
         empty.append(ExtractorResult(QJsonArray { two.at(0) }));
         QCOMPARE(empty.size(), 3);
         QCOMPARE(empty.jsonLdResult().at(2), two.at(0));
+
+        // the value form is made on demand and leaves the JSON-LD form as it was
+        const auto values = ExtractorResult(two).result();
+        QCOMPARE(values.size(), 2);
+        QVERIFY(values.at(0).canConvert<Event>());
+        QVERIFY(values.at(1).canConvert<Place>());
+
+        // both forms held: an append extends both
+        Event ev;
+        ev.setName(QStringLiteral("Concert"));
+        ExtractorResult fromValues(QVector<QVariant> { QVariant::fromValue(ev) });
+        QCOMPARE(fromValues.jsonLdResult().at(0).toObject().value(QLatin1String("name")).toString(),
+            QLatin1String("Concert"));
+        fromValues.append(ExtractorResult(two));
+        QCOMPARE(fromValues.result().size(), 3);
+        QCOMPARE(fromValues.jsonLdResult().size(), 3);
+        QVERIFY(fromValues.result().at(2).canConvert<Place>());
 
         CountingProcessor p;
         auto node = makeNode(&p);
