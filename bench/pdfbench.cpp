@@ -1,7 +1,13 @@
-// Text of a 10-page PDF through PdfDocument, against poppler's plain TextOutputDev over the same bytes.
+// Text of a 10-page PDF through PdfDocument, against poppler's plain TextOutputDev over the same bytes;
+// and extract() of a one-page ticket PDF against its floor: poppler loading it and drawing the page once,
+// the image stream decoded, and ZXing run on those pixels.
+#include "engine/extractordocumentnode.h"
+#include "engine/extractorengine.h"
 #include "processors/pdf/pdfdocument.h"
 
+#include "support/barcoderenderer.h"
 #include "support/pdffixtures.h"
+#include "support/rawpdfwriter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,6 +16,11 @@
 #include <PDFDoc.h>
 #include <Stream.h>
 #include <TextOutputDev.h>
+
+#include <GfxState.h>
+#include <XRef.h>
+
+#include <ZXing/ReadBarcode.h>
 
 #include <benchmark/benchmark.h>
 
@@ -58,10 +69,93 @@ void BM_PopplerTextOutputDev(benchmark::State &state)
         benchmark::DoNotOptimize(QString::fromStdString(text));
     }
 }
+
+// A ticket page: text and one Aztec image as an 8-bit grey Flate stream (object 3).
+const QByteArray &ticketPdf()
+{
+    static const QByteArray data = [] {
+        const auto barcode
+            = Test::renderBarcode(QByteArray("TESTTICKET 0123456789 ABCDEFGHIJ"), Test::BarcodeSymbology::Aztec)
+                  .convertToFormat(QImage::Format_Grayscale8);
+        QByteArray samples;
+        for (int y = 0; y < barcode.height(); ++y) {
+            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
+        }
+        Test::RawPdfWriter w;
+        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
+        Test::RawPdfWriter::Page page;
+        page.content = "BT /F1 12 Tf 50 780 Td (Booking ABC123 Passenger MUELLER HANS) Tj ET\n"
+                       "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
+        page.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
+        w.addPage(page);
+        return w.write();
+    }();
+    return data;
+}
+
+void BM_ExtractTicketPdf(benchmark::State &state)
+{
+    const auto &data = ticketPdf();
+    {
+        ExtractorEngine engine;
+        engine.setData(data, u"ticket.pdf");
+        engine.extract();
+        const auto root = engine.rootDocumentNode();
+        if (root.childNodes().size() != 2 || root.childNodes()[0].childNodes().empty()) {
+            state.SkipWithError("the fixture's barcode was not decoded");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ExtractorEngine engine;
+        engine.setData(data, u"ticket.pdf");
+        benchmark::DoNotOptimize(engine.extract());
+    }
+}
+
+void BM_ExtractTicketPdfFloor(benchmark::State &state)
+{
+    const auto &data = ticketPdf();
+    if (!globalParams) {
+        globalParams = std::make_unique<GlobalParams>();
+    }
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::Aztec);
+    hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
+    hints.setIsPure(true);
+    for (auto _ : state) {
+        PDFDoc doc(new MemStream(data.constData(), 0, data.size(), Object(objNull)));
+        TextOutputDev dev(nullptr, false, 0, false, false);
+        doc.displayPageSlice(&dev, 1, 72, 72, 0, false, true, false, -1, -1, -1, -1);
+        const PDFRectangle *box = doc.getPage(1)->getCropBox();
+        std::unique_ptr<GooString> text(dev.getText(box->x1, box->y1, box->x2, box->y2));
+
+        Object obj = doc.getXRef()->fetch(3, 0);
+        Dict *dict = obj.streamGetDict();
+        const int w = dict->lookup("Width").getInt();
+        const int h = dict->lookup("Height").getInt();
+        QImage img(w, h, QImage::Format_Grayscale8);
+        ImageStream stream(obj.getStream(), w, 1, 8);
+        stream.reset();
+        for (int y = 0; y < h; ++y) {
+            memcpy(img.scanLine(y), stream.getLine(), w);
+        }
+        stream.close();
+        const auto result
+            = ZXing::ReadBarcode({ img.constBits(), w, h, ZXing::ImageFormat::Lum, int(img.bytesPerLine()) }, hints);
+        if (!result.isValid()) {
+            state.SkipWithError("the fixture's barcode was not decoded");
+            return;
+        }
+        benchmark::DoNotOptimize(result.text());
+    }
+}
 } // namespace
 
 BENCHMARK(BM_PdfDocumentText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopplerTextOutputDev)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractTicketPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractTicketPdfFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

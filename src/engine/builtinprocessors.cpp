@@ -10,6 +10,7 @@
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
 #include "processors/image/imagedocumentprocessor.h"
+#include "processors/pdf/pdfdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ using namespace Orvane;
 
 void ProcessorRegistry::registerBuiltins()
 {
-    // PdfDocumentProcessor: "application/pdf"
+    add(std::make_unique<PdfDocumentProcessor>(), u"application/pdf", {}, {});
 
     // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
 
