@@ -255,6 +255,8 @@ QVariant HtmlElement::eval(const QString &xpath) const
     if (!ctx) {
         return {};
     }
+    // a malformed expression is an invalid result, not a message on stderr
+    ctx->error = [](void *, xmlErrorPtr) {};
     xmlXPathSetContextNode(d, ctx);
     const auto expr = xmlString(xpath);
     auto result = xmlXPathEvalExpression(toXmlChar(expr), ctx);
