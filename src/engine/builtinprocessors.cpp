@@ -1,0 +1,54 @@
+// The built-in document processors, registered in one place and in a fixed order:
+// the order decides which processor wins a MIME type registered twice.
+// Each processor joins with its include and one line below, in the order of the list:
+//   add(std::make_unique<PdfDocumentProcessor>(), u"application/pdf", {}, {});
+// (processor, canonical MIME type, aliases, fallback MIME type).
+
+#include "processorregistry_p.h"
+
+#include "engine/binarydocumentprocessor.h"
+#include "engine/jsonlddocumentprocessor.h"
+#include "engine/textdocumentprocessor.h"
+
+#include <memory>
+
+using namespace Orvane;
+
+void ProcessorRegistry::registerBuiltins()
+{
+    // PdfDocumentProcessor: "application/pdf"
+
+    // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
+
+    // IcalEventProcessor: "internal/event"
+
+    // ImageDocumentProcessor: "internal/qimage", aliases "image/png", "image/jpeg"
+
+    // ElbDocumentProcessor: "internal/era-elb"
+
+    // SsbDocumentProcessor: "internal/era-ssb"
+
+    // IataBcbpDocumentProcessor: "internal/iata-bcbp"
+
+    // Uic9183DocumentProcessor: "internal/uic9183"
+
+    // VdvDocumentProcessor: "internal/vdv"
+
+    // IcalCalendarProcessor: "text/calendar"
+
+    // PListDocumentProcessor: "application/x-plist"
+
+    // HttpResponseProcessor: "internal/http-response"
+
+    // HarDocumentProcessor: "internal/har-archive"
+
+    add(std::make_unique<JsonLdDocumentProcessor>(), {}, { u"application/json" }, u"application/ld+json");
+
+    // MimeDocumentProcessor: fallback "message/rfc822", alias "application/mbox"
+
+    // HtmlDocumentProcessor: fallback "text/html", alias "application/xhtml+xml"
+
+    add(std::make_unique<TextDocumentProcessor>(), {}, {}, u"text/plain");
+
+    add(std::make_unique<BinaryDocumentProcessor>(), {}, {}, u"application/octet-stream");
+}

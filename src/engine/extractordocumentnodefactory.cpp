@@ -1,0 +1,119 @@
+#include "extractordocumentnodefactory.h"
+#include "extractordocumentnode.h"
+#include "extractordocumentprocessor.h"
+#include "processorregistry_p.h"
+
+#include "datamodel/logging.h"
+
+#include <QMimeDatabase>
+
+using namespace Orvane;
+
+namespace Orvane {
+class ExtractorDocumentNodeFactoryPrivate
+{
+public:
+    ProcessorRegistry *registry = nullptr;
+    // The processor handing PDF analysis to a separate process; null unless enabled.
+    std::unique_ptr<ExtractorDocumentProcessor> separateProcessProcessor;
+};
+} // namespace Orvane
+
+enum : int { MinimumDataSize = 5, MaximumDataSize = 10'000'000 };
+
+ExtractorDocumentNodeFactory::ExtractorDocumentNodeFactory()
+    : d(std::make_unique<ExtractorDocumentNodeFactoryPrivate>())
+{
+    d->registry = ProcessorRegistry::instance();
+}
+
+ExtractorDocumentNodeFactory::~ExtractorDocumentNodeFactory() = default;
+
+static ExtractorDocumentNode probe(
+    const ProcessorRegistry::EntryList &list, const QByteArray &data, QStringView fileName)
+{
+    for (const auto &entry : list) {
+        if (!entry.processor->acceptsData(data, fileName)) {
+            continue;
+        }
+        auto node = entry.processor->nodeFromData(data);
+        if (node.content().isNull()) {
+            continue;
+        }
+        node.setMimeType(entry.mimeType);
+        node.setProcessor(entry.processor);
+        return node;
+    }
+    return {};
+}
+
+ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(
+    const QByteArray &data, QStringView fileName, QStringView mimeType) const
+{
+    if (data.size() < MinimumDataSize || data.size() > MaximumDataSize) {
+        return {};
+    }
+
+    if (d->separateProcessProcessor && d->separateProcessProcessor->acceptsData(data, fileName)) {
+        auto node = d->separateProcessProcessor->nodeFromData(data);
+        if (node.mimeType().isEmpty()) {
+            node.setMimeType(QStringLiteral("internal/external-process"));
+        }
+        node.setProcessor(d->separateProcessProcessor.get());
+        return node;
+    }
+
+    QString type = mimeType.toString();
+    if (type.isEmpty()) {
+        auto node = probe(d->registry->probeProcessors, data, fileName);
+        if (!node.isNull()) {
+            return node;
+        }
+        node = probe(d->registry->fallbackProbeProcessors, data, fileName);
+        if (!node.isNull()) {
+            return node;
+        }
+        QMimeDatabase db;
+        type = fileName.isEmpty() ? db.mimeTypeForData(data).name()
+                                  : db.mimeTypeForFileNameAndData(fileName.toString(), data).name();
+    }
+
+    type = d->registry->resolveAlias(type);
+    if (const auto processor = d->registry->find(type)) {
+        auto node = processor->nodeFromData(data);
+        node.setMimeType(type);
+        node.setProcessor(processor);
+        return node;
+    }
+
+    qCDebug(logCategory) << "No document processor found for mimetype" << type;
+    return {};
+}
+
+ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(const QVariant &content, QStringView mimeType) const
+{
+    const auto type = d->registry->resolveAlias(mimeType.toString());
+    if (const auto processor = d->registry->find(type)) {
+        auto node = processor->nodeFromContent(content);
+        node.setMimeType(type);
+        node.setProcessor(processor);
+        return node;
+    }
+    qCDebug(logCategory) << "No document processor found for mimetype" << type;
+    return {};
+}
+
+void ExtractorDocumentNodeFactory::registerProcessor(std::unique_ptr<ExtractorDocumentProcessor> &&processor,
+    QStringView canonicalMimeType, std::initializer_list<QStringView> aliasMimeTypes)
+{
+    ProcessorRegistry::instance()->add(std::move(processor), canonicalMimeType, aliasMimeTypes, {});
+}
+
+void ExtractorDocumentNodeFactory::setUseSeparateProcess(bool separateProcess)
+{
+    if (!separateProcess) {
+        d->separateProcessProcessor.reset();
+    }
+    // The separate-process processor joins with the extractor process protocol; until then
+    // enabling it keeps PDF analysis in process.
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "orvane_export.h"
+
+#include <QStringView>
+
+#include <initializer_list>
+#include <memory>
+
+class QByteArray;
+class QVariant;
+
+namespace Orvane {
+
+class ExtractorDocumentNode;
+class ExtractorDocumentNodeFactoryPrivate;
+class ExtractorDocumentProcessor;
+
+/// Turns raw bytes or decoded content into document nodes, through the process-wide
+/// registry of document processors.
+class ORVANE_EXPORT ExtractorDocumentNodeFactory
+{
+public:
+    ExtractorDocumentNodeFactory();
+    ~ExtractorDocumentNodeFactory();
+    ExtractorDocumentNodeFactory(const ExtractorDocumentNodeFactory &) = delete;
+    ExtractorDocumentNodeFactory &operator=(const ExtractorDocumentNodeFactory &) = delete;
+
+    /// A node for @p data, recognised by @p mimeType if given, else by probing the processors.
+    /// Data shorter than 5 or longer than 10,000,000 bytes gives a null node.
+    ExtractorDocumentNode createNode(
+        const QByteArray &data, QStringView fileName = {}, QStringView mimeType = {}) const;
+    /// A node for already decoded @p content of type @p mimeType.
+    ExtractorDocumentNode createNode(const QVariant &content, QStringView mimeType) const;
+
+    /// Adds @p processor to the process-wide registry; the registry takes ownership.
+    /// Call before engines are used on other threads.
+    static void registerProcessor(std::unique_ptr<ExtractorDocumentProcessor> &&processor,
+        QStringView canonicalMimeType, std::initializer_list<QStringView> aliasMimeTypes = {});
+
+    /// Hands PDF analysis to a separate process.
+    void setUseSeparateProcess(bool separateProcess);
+
+private:
+    std::unique_ptr<ExtractorDocumentNodeFactoryPrivate> d;
+};
+
+} // namespace Orvane

@@ -1,0 +1,218 @@
+#include "extractorengine.h"
+#include "abstractextractor.h"
+#include "extractordocumentprocessor.h"
+#include "extractorengine_p.h"
+#include "extractorresult.h"
+#include "scriptruntime_p.h"
+
+#include "datamodel/logging.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace Orvane;
+
+// Deep enough for any real nesting of messages and attachments within the size limit,
+// shallow enough that a crafted input cannot exhaust the stack.
+enum : int { MaximumNodeDepth = 32 };
+
+ExtractorEnginePrivate::ExtractorEnginePrivate() = default;
+
+ExtractorEnginePrivate::~ExtractorEnginePrivate()
+{
+    // the runtime first: scripts may still refer to nodes and the factory
+    scriptRuntime.reset();
+}
+
+ExtractorEngine::ExtractorEngine()
+    : d(std::make_unique<ExtractorEnginePrivate>())
+{
+    d->q = this;
+}
+
+ExtractorEngine::ExtractorEngine(ExtractorEngine &&other) noexcept
+    : d(std::move(other.d))
+{
+    if (d) {
+        d->q = this;
+    }
+}
+
+ExtractorEngine::~ExtractorEngine()
+{
+    // a moved-from engine has no private
+    if (d) {
+        clear();
+    }
+}
+
+ExtractorEngine &ExtractorEngine::operator=(ExtractorEngine &&other) noexcept
+{
+    if (this != &other) {
+        if (d) {
+            clear();
+        }
+        d = std::move(other.d);
+        if (d) {
+            d->q = this;
+        }
+    }
+    return *this;
+}
+
+void ExtractorEngine::clear()
+{
+    d->rootNode = {};
+    d->contextNode = {};
+}
+
+void ExtractorEngine::setData(const QByteArray &data, QStringView fileName, QStringView mimeType)
+{
+    d->rootNode = d->nodeFactory.createNode(data, fileName, mimeType);
+}
+
+void ExtractorEngine::setContent(const QVariant &data, QStringView mimeType)
+{
+    d->rootNode = d->nodeFactory.createNode(data, mimeType);
+}
+
+void ExtractorEngine::setContext(const QVariant &data, QStringView mimeType)
+{
+    d->contextNode = d->nodeFactory.createNode(data, mimeType);
+}
+
+void ExtractorEngine::setContextDate(const QDateTime &dt)
+{
+    d->contextNode.setContextDateTime(dt);
+}
+
+ExtractorEngine::Hints ExtractorEngine::hints() const
+{
+    return d->hints;
+}
+
+void ExtractorEngine::setHints(Hints hints)
+{
+    d->hints = hints;
+}
+
+void ExtractorEngine::setAdditionalExtractors(std::vector<const AbstractExtractor *> &&extractors)
+{
+    d->additionalExtractors = std::move(extractors);
+}
+
+void ExtractorEngine::setUseSeparateProcess(bool separateProcess)
+{
+    d->nodeFactory.setUseSeparateProcess(separateProcess);
+}
+
+QJsonArray ExtractorEngine::extract()
+{
+    d->rootNode.setParent(d->contextNode);
+    d->depthWarned = false;
+    d->processNode(d->rootNode);
+    return d->rootNode.result().jsonLdResult();
+}
+
+QString ExtractorEngine::usedCustomExtractor() const
+{
+    return d->rootNode.usedExtractor();
+}
+
+ExtractorDocumentNode ExtractorEngine::rootDocumentNode() const
+{
+    return d->rootNode;
+}
+
+const ExtractorDocumentNodeFactory *ExtractorEngine::documentNodeFactory() const
+{
+    return &d->nodeFactory;
+}
+
+const ExtractorRepository *ExtractorEngine::extractorRepository() const
+{
+    return &d->repository;
+}
+
+ScriptRuntime *ExtractorEngine::scriptEngine() const
+{
+    if (!d->scriptRuntime) {
+        d->scriptRuntime = std::make_unique<ScriptRuntime>();
+    }
+    d->scriptRuntime->attach(this);
+    return d->scriptRuntime.get();
+}
+
+void ExtractorEngine::processNode(ExtractorDocumentNode &node) const
+{
+    d->processNode(node);
+}
+
+static void stampContextDate(ExtractorDocumentNode &node)
+{
+    const auto dt = node.contextDateTime();
+    if (!dt.isValid()) {
+        return;
+    }
+    const auto dtText = dt.toString(Qt::ISODate);
+    auto result = node.result().jsonLdResult();
+    for (auto it = result.begin(); it != result.end(); ++it) {
+        auto obj = (*it).toObject();
+        if (obj.contains(QLatin1String("modifiedTime"))) {
+            continue;
+        }
+        obj.insert(QLatin1String("modifiedTime"), dtText);
+        *it = obj;
+    }
+    node.setResult(ExtractorResult(result));
+}
+
+void ExtractorEnginePrivate::processNode(ExtractorDocumentNode &node)
+{
+    if (node.isNull()) {
+        return;
+    }
+    const auto processor = node.processor();
+
+    if (depth < MaximumNodeDepth) {
+        processor->addChildNodes(node, q);
+        ++depth;
+        // copy: a child's processing may not invalidate the iteration
+        auto children = node.childNodes();
+        for (auto &child : children) {
+            processNode(child);
+        }
+        --depth;
+    } else if (!depthWarned) {
+        qCWarning(logCategory) << "Document nesting too deep, not processing contained documents of" << node.mimeType();
+        depthWarned = true;
+    }
+
+    processor->mergeChildResults(node);
+    processor->beforeExtraction(node, q);
+
+    std::vector<const AbstractExtractor *> extractors = additionalExtractors;
+    std::sort(extractors.begin(), extractors.end(), std::less<>());
+    extractors.erase(std::unique(extractors.begin(), extractors.end()), extractors.end());
+    repository.extractorsForNode(node, extractors);
+
+    ExtractorResult accumulated;
+    QString usedExtractor;
+    for (const auto extractor : extractors) {
+        auto r = extractor->extract(node, q);
+        if (r.isEmpty()) {
+            continue;
+        }
+        usedExtractor = extractor->name();
+        accumulated.append(std::move(r));
+    }
+    if (!accumulated.isEmpty()) {
+        node.setResult(std::move(accumulated));
+        node.setUsedExtractor(usedExtractor);
+    }
+
+    processor->afterExtraction(node, q);
+    stampContextDate(node);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "extractordocumentnode.h"
+#include "extractordocumentnodefactory.h"
+#include "extractorengine.h"
+#include "extractorrepository.h"
+
+#include <memory>
+#include <vector>
+
+namespace Orvane {
+
+class ScriptRuntime;
+
+class ExtractorEnginePrivate
+{
+public:
+    ExtractorEnginePrivate();
+    ~ExtractorEnginePrivate();
+    void processNode(ExtractorDocumentNode &node);
+
+    ExtractorEngine *q = nullptr;
+    std::vector<const AbstractExtractor *> additionalExtractors;
+    ExtractorDocumentNode rootNode;
+    ExtractorDocumentNode contextNode;
+    ExtractorDocumentNodeFactory nodeFactory;
+    ExtractorRepository repository;
+    std::unique_ptr<ScriptRuntime> scriptRuntime;
+    ExtractorEngine::Hints hints;
+
+    // How deep processNode currently recurses; bounds the stack for nested documents.
+    int depth = 0;
+    bool depthWarned = false;
+};
+
+} // namespace Orvane
