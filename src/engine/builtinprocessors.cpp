@@ -9,6 +9,8 @@
 #include "engine/binarydocumentprocessor.h"
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
+#include "processors/htmldocumentprocessor.h"
+#include "processors/mimedocumentprocessor.h"
 
 #include <memory>
 
@@ -45,8 +47,10 @@ void ProcessorRegistry::registerBuiltins()
     add(std::make_unique<JsonLdDocumentProcessor>(), {}, { u"application/json" }, u"application/ld+json");
 
     // MimeDocumentProcessor: fallback "message/rfc822", alias "application/mbox"
+    add(std::make_unique<MimeDocumentProcessor>(), {}, { u"application/mbox" }, u"message/rfc822");
 
     // HtmlDocumentProcessor: fallback "text/html", alias "application/xhtml+xml"
+    add(std::make_unique<HtmlDocumentProcessor>(), {}, { u"application/xhtml+xml" }, u"text/html");
 
     add(std::make_unique<TextDocumentProcessor>(), {}, {}, u"text/plain");
 
