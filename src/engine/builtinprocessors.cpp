@@ -10,6 +10,8 @@
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
 #include "processors/htmldocumentprocessor.h"
+#include "processors/httpresponseprocessor.h"
+#include "processors/plistdocumentprocessor.h"
 #include "processors/mimedocumentprocessor.h"
 
 #include <memory>
@@ -39,10 +41,13 @@ void ProcessorRegistry::registerBuiltins()
     // IcalCalendarProcessor: "text/calendar"
 
     // PListDocumentProcessor: "application/x-plist"
+    add(std::make_unique<PListDocumentProcessor>(), u"application/x-plist", {}, {});
 
     // HttpResponseProcessor: "internal/http-response"
+    add(std::make_unique<HttpResponseProcessor>(), u"internal/http-response", {}, {});
 
     // HarDocumentProcessor: "internal/har-archive"
+    add(std::make_unique<HarDocumentProcessor>(), u"internal/har-archive", {}, {});
 
     add(std::make_unique<JsonLdDocumentProcessor>(), {}, { u"application/json" }, u"application/ld+json");
 

@@ -1,4 +1,6 @@
 #include "processors/plist/plistreader.h"
+#include "engine/extractordocumentnode.h"
+#include "engine/extractorengine.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -90,6 +92,43 @@ static QByteArray keyedArchive(
     objs << uid(rootPosition); // 8
     objs += archived; // 9..
     return bplist(objs);
+}
+
+// {"@type": "FlightReservation", "name": 42}, archived as a subclass of NSDictionary with a surplus key.
+static QByteArray flightArchive()
+{
+    // positions in $objects; dictionary references are object indexes (position + 9)
+    constexpr int o = 9;
+    return keyedArchive({
+        str("$null"), // 0
+        char(0xD0 | 3) + refs({ o + 4, o + 5, o + 6 }) + refs({ o + 7, o + 8, o + 3 }), // 1: the root object
+        char(0xD0 | 1) + refs({ o + 9 }) + refs({ o + 10 }), // 2: its class
+        uid(2), // 3
+        str("NS.keys"), // 4
+        str("NS.objects"), // 5
+        str("$class"), // 6
+        array({ o + 11, o + 12, o + 13 }), // 7: three keys
+        array({ o + 14, o + 15 }), // 8: two values
+        str("$classes"), // 9
+        array({ o + 16, o + 17 }), // 10: subclass first
+        uid(18), uid(19), uid(20), // 11..13
+        uid(21), uid(22), // 14, 15
+        str("NSMutableDictionary"), str("NSDictionary"), // 16, 17
+        str("@type"), str("name"), str("extra"), // 18..20
+        str("FlightReservation"), QByteArray("\x10\x2a", 2), // 21, 22
+    });
+}
+
+// {"a": "b"} as a plain NSDictionary.
+static QByteArray untypedArchive()
+{
+    constexpr int o = 9;
+    return keyedArchive({ str("$null"), dict({ o + 2, o + 3, o + 4 }, { o + 5, o + 6, o + 7 }), // 1
+        str("NS.keys"), str("NS.objects"), str("$class"), // 2..4
+        array({ o + 8 }), array({ o + 9 }), uid(10), // 5..7
+        uid(12), uid(13), // 8, 9
+        dict({ o + 11 }, { o + 14 }), str("$classes"), str("a"), str("b"), // 10..13
+        array({ o + 15 }), str("NSDictionary") }); // 14, 15
 }
 
 class PListReaderTest : public QObject
@@ -187,32 +226,38 @@ private Q_SLOTS:
 
     void testKeyedArchive()
     {
-        // positions in $objects; dictionary references are object indexes (position + 9)
-        constexpr int o = 9;
-        const auto data = keyedArchive({
-            str("$null"), // 0
-            char(0xD0 | 3) + refs({ o + 4, o + 5, o + 6 }) + refs({ o + 7, o + 8, o + 3 }), // 1: the root object
-            char(0xD0 | 1) + refs({ o + 9 }) + refs({ o + 10 }), // 2: its class
-            uid(2), // 3
-            str("NS.keys"), // 4
-            str("NS.objects"), // 5
-            str("$class"), // 6
-            array({ o + 11, o + 12, o + 13 }), // 7: three keys
-            array({ o + 14, o + 15 }), // 8: two values
-            str("$classes"), // 9
-            array({ o + 16, o + 17 }), // 10: subclass first
-            uid(18), uid(19), uid(20), // 11..13
-            uid(21), uid(22), // 14, 15
-            str("NSMutableDictionary"), str("NSDictionary"), // 16, 17
-            str("@type"), str("name"), str("extra"), // 18..20
-            str("FlightReservation"), QByteArray("\x10\x2a", 2), // 21, 22
-        });
-        const auto json = PListReader(data).keyedArchiveToJson();
+        const auto json = PListReader(flightArchive()).keyedArchiveToJson();
         QCOMPARE(json.toObject(),
             (QJsonObject {
                 { QStringLiteral("@type"), QStringLiteral("FlightReservation") }, { QStringLiteral("name"), 42 } }));
-
         QVERIFY(PListReader(keyedArchive({ str("$null") }, "NSOtherArchiver")).keyedArchiveToJson().isNull());
+    }
+
+    void testProcessor_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("children");
+        QTest::addColumn<QByteArray>("childJson");
+        QTest::newRow("typed object") << flightArchive() << 1
+                                      << QByteArray(R"([{"@type":"FlightReservation","name":42}])");
+        QTest::newRow("untyped object") << untypedArchive() << 1 << QByteArray(R"([{"a":"b"}])");
+        QTest::newRow("root is an array") << arrayArchive({ {} }) << 0 << QByteArray();
+        QTest::newRow("other archiver") << keyedArchive({ str("$null") }, "NSOtherArchiver") << 0 << QByteArray();
+    }
+    void testProcessor()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, children);
+        QFETCH(QByteArray, childJson);
+        ExtractorEngine engine;
+        engine.setData(data);
+        auto root = engine.rootDocumentNode();
+        QCOMPARE(root.mimeType(), QStringLiteral("application/x-plist"));
+        engine.extract();
+        QCOMPARE(int(root.childNodes().size()), children);
+        if (children) {
+            QCOMPARE(root.childNodes()[0].content().toJsonArray(), QJsonDocument::fromJson(childJson).array());
+        }
     }
 
     // An archive of NSArrays: array k lists the arrays it holds; array 0 is the root object.
