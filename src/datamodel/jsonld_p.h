@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QVector>
+
+class QMetaProperty;
+class QVariant;
+struct QMetaObject;
+
+namespace Orvane {
+namespace JsonLd {
+/// The schema.org vocabulary IRI as written before enumeration keys and stripped from incoming types.
+/// Only the http form: the https form is deliberately not recognised.
+constexpr QLatin1String vocabularyPrefix("http://schema.org/");
+/// The same IRI without the trailing slash, the "@context" of top-level objects.
+constexpr QLatin1String contextIri("http://schema.org");
+
+/// The meta-object of a value class held in a variant of this type, or null for anything else.
+const QMetaObject *gadgetMetaObject(int metaTypeId);
+/// Writes @p value into a gadget property, storing a subclass object in a property of its base class.
+bool writeConvertedProperty(const QMetaProperty &prop, void *gadget, const QVariant &value);
+/// The names in the JSON-LD type registry, in registry order; for its order checks.
+QVector<const char *> registeredTypeNames();
+} // namespace JsonLd
+} // namespace Orvane
