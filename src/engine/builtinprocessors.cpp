@@ -10,6 +10,7 @@
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
 #include "processors/htmldocumentprocessor.h"
+#include "processors/icalcalendarprocessor.h"
 #include "processors/httpresponseprocessor.h"
 #include "processors/plistdocumentprocessor.h"
 #include "processors/mimedocumentprocessor.h"
@@ -25,6 +26,7 @@ void ProcessorRegistry::registerBuiltins()
     // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
 
     // IcalEventProcessor: "internal/event"
+    add(std::make_unique<IcalEventProcessor>(), u"internal/event", {}, {});
 
     // ImageDocumentProcessor: "internal/qimage", aliases "image/png", "image/jpeg"
 
@@ -39,6 +41,7 @@ void ProcessorRegistry::registerBuiltins()
     // VdvDocumentProcessor: "internal/vdv"
 
     // IcalCalendarProcessor: "text/calendar"
+    add(std::make_unique<IcalCalendarProcessor>(), u"text/calendar", {}, {});
 
     // PListDocumentProcessor: "application/x-plist"
     add(std::make_unique<PListDocumentProcessor>(), u"application/x-plist", {}, {});

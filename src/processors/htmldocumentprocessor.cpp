@@ -1,6 +1,7 @@
 #include "htmldocumentprocessor.h"
 
 #include "datamodel/logging.h"
+#include "datamodel/text/textutil.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
@@ -38,19 +39,10 @@ static HtmlDocument *contentPointer(const ExtractorDocumentNode &node)
     return nullptr;
 }
 
-static bool startsWithSkippingSpace(const QByteArray &data, char c)
-{
-    int i = 0;
-    while (i < data.size() && std::isspace(static_cast<unsigned char>(data.at(i)))) {
-        ++i;
-    }
-    // the character alone, with nothing after it, does not count
-    return i + 1 < data.size() && data.at(i) == c;
-}
-
 bool HtmlDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringView fileName) const
 {
-    return startsWithSkippingSpace(encodedData, '<') || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
+    return TextUtil::startsWithSkippingSpace(encodedData, "<")
+        || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
         || fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
 }
 

@@ -11,8 +11,7 @@ using namespace ZuAgenda;
 
 Calendar::Calendar(const QTimeZone &timeZone)
     : m_timeZone(timeZone)
-{
-}
+{ }
 
 Calendar::~Calendar() = default;
 
@@ -50,8 +49,7 @@ void Calendar::deleteAllEvents()
 
 MemoryCalendar::MemoryCalendar(const QTimeZone &timeZone)
     : Calendar(timeZone)
-{
-}
+{ }
 
 MemoryCalendar::~MemoryCalendar() = default;
 
@@ -92,7 +90,7 @@ static QDateTime toDateTime(const icaltimetype &t, const QByteArray &tzid)
     }
     const QDate date(t.year, t.month, t.day);
     if (t.is_date) {
-        return QDateTime(date, {0, 0}, Qt::LocalTime);
+        return QDateTime(date, { 0, 0 }, Qt::LocalTime);
     }
     const QTime time(t.hour, t.minute, t.second);
     if (icaltime_is_utc(t)) {
@@ -182,7 +180,7 @@ static Event readEvent(icalcomponent *comp)
             value = icalproperty_get_value_as_string(p);
         }
         if (!name.isEmpty()) {
-            d->customProperties.push_back({name, text(value)});
+            d->customProperties.push_back({ name, text(value) });
         }
     }
 
@@ -261,8 +259,8 @@ static icaltimetype fromDateTime(const QDateTime &dt, bool allDay, QByteArray &t
     return t;
 }
 
-static void addTime(icalcomponent *comp, icalproperty *(*make)(icaltimetype), const QDateTime &dt, bool allDay,
-                    QSet<QByteArray> &zones)
+static void addTime(
+    icalcomponent *comp, icalproperty *(*make)(icaltimetype), const QDateTime &dt, bool allDay, QSet<QByteArray> &zones)
 {
     if (!dt.isValid()) {
         return;
@@ -295,7 +293,8 @@ static icalcomponent *writeEvent(const Event &ev, QSet<QByteArray> &zones)
         }
     };
     addText(icalproperty_new_uid, d->uid);
-    icalcomponent_add_property(comp, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(
+        comp, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
     addText(icalproperty_new_summary, d->summary);
     addText(icalproperty_new_description, d->description);
     addText(icalproperty_new_location, d->location);
@@ -317,8 +316,8 @@ static icalcomponent *writeEvent(const Event &ev, QSet<QByteArray> &zones)
     for (const auto &a : d->attendees) {
         icalcomponent_add_property(comp, personProperty(icalproperty_new_attendee, a));
     }
-    icalcomponent_add_property(
-        comp, icalproperty_new_transp(d->transparency == Event::Transparent ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
+    icalcomponent_add_property(comp,
+        icalproperty_new_transp(d->transparency == Event::Transparent ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
     for (const auto &p : d->customProperties) {
         auto prop = icalproperty_new_x(p.second.toUtf8().constData());
         icalproperty_set_x_name(prop, p.first.constData());
@@ -345,7 +344,8 @@ QByteArray ICalFormat::toString(const Calendar::Ptr &calendar) const
     }
     auto cal = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
     icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
-    const auto prodId = calendar->productId().isEmpty() ? QStringLiteral("-//Orvane//Orvane//EN") : calendar->productId();
+    const auto prodId
+        = calendar->productId().isEmpty() ? QStringLiteral("-//Orvane//Orvane//EN") : calendar->productId();
     icalcomponent_add_property(cal, icalproperty_new_prodid(prodId.toUtf8().constData()));
     QSet<QByteArray> zones;
     std::vector<icalcomponent *> events;

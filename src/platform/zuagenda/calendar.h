@@ -61,6 +61,6 @@ public:
     QByteArray toString(const Calendar::Ptr &calendar) const;
 };
 
-}
+} // namespace ZuAgenda
 
 Q_DECLARE_METATYPE(ZuAgenda::Calendar::Ptr)

@@ -5,7 +5,6 @@
 
 using namespace ZuAgenda;
 
-
 static QByteArray customName(const QByteArray &app, const QByteArray &key)
 {
     return "X-" + app.toUpper() + '-' + key.toUpper();
@@ -13,8 +12,7 @@ static QByteArray customName(const QByteArray &app, const QByteArray &key)
 
 Event::Event()
     : d(new EventPrivate)
-{
-}
+{ }
 
 Event::Event(const Event &) = default;
 Event::~Event() = default;
@@ -147,7 +145,7 @@ void Event::setCustomProperty(const QByteArray &app, const QByteArray &key, cons
             return;
         }
     }
-    d->customProperties.push_back({name, value});
+    d->customProperties.push_back({ name, value });
 }
 
 void Event::removeCustomProperty(const QByteArray &app, const QByteArray &key)
@@ -155,8 +153,8 @@ void Event::removeCustomProperty(const QByteArray &app, const QByteArray &key)
     const auto name = customName(app, key);
     d.detach();
     d->customProperties.erase(std::remove_if(d->customProperties.begin(), d->customProperties.end(),
-                                             [&](const auto &p) { return p.first == name; }),
-                              d->customProperties.end());
+                                  [&](const auto &p) { return p.first == name; }),
+        d->customProperties.end());
 }
 
 QString Event::nonKDECustomProperty(const QByteArray &name) const

@@ -112,7 +112,7 @@ private:
     QExplicitlySharedDataPointer<EventPrivate> d;
 };
 
-}
+} // namespace ZuAgenda
 
 Q_DECLARE_METATYPE(ZuAgenda::Person)
 Q_DECLARE_METATYPE(ZuAgenda::Event)

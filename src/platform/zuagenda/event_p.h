@@ -34,4 +34,4 @@ public:
         return e.d.data();
     }
 };
-}
+} // namespace ZuAgenda
