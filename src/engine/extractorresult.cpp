@@ -1,9 +1,6 @@
 #include "extractorresult.h"
 
-#if __has_include("datamodel/jsonlddocument.h")
 #include "datamodel/jsonlddocument.h"
-#define ORVANE_HAVE_JSONLD 1
-#endif
 
 using namespace Orvane;
 
@@ -35,21 +32,17 @@ int ExtractorResult::size() const
 
 QJsonArray ExtractorResult::jsonLdResult() const
 {
-#ifdef ORVANE_HAVE_JSONLD
     if (m_jsonLdResult.isEmpty() && !m_result.isEmpty()) {
         m_jsonLdResult = JsonLdDocument::toJson(m_result);
     }
-#endif
     return m_jsonLdResult;
 }
 
 QVector<QVariant> ExtractorResult::result() const
 {
-#ifdef ORVANE_HAVE_JSONLD
     if (m_result.isEmpty() && !m_jsonLdResult.isEmpty()) {
         m_result = JsonLdDocument::fromJson(m_jsonLdResult);
     }
-#endif
     return m_result;
 }
 

@@ -1,0 +1,225 @@
+#include "testprocessors.h"
+
+#include "engine/abstractextractor.h"
+#include "engine/extractorcapabilities.h"
+#include "engine/extractorrepository.h"
+#include "engine/extractorresult.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Orvane;
+
+namespace {
+/// Returns a fixed result on tree nodes of one level (-1: every node) and counts its calls.
+class TestExtractor : public AbstractExtractor
+{
+public:
+    TestExtractor(const QString &name, int level, const QJsonArray &result)
+        : m_name(name)
+        , m_level(level)
+        , m_result(result)
+    { }
+    QString name() const override { return m_name; }
+    bool canHandle(const ExtractorDocumentNode &) const override { return true; }
+    ExtractorResult extract(const ExtractorDocumentNode &node, const ExtractorEngine *) const override
+    {
+        ++calls;
+        if (m_level >= 0 && node.content().toInt() != m_level) {
+            return {};
+        }
+        return ExtractorResult(m_result);
+    }
+    mutable int calls = 0;
+
+private:
+    QString m_name;
+    int m_level;
+    QJsonArray m_result;
+};
+
+QJsonObject eventObject(const QString &name)
+{
+    return QJsonObject { { QStringLiteral("@type"), QStringLiteral("Event") }, { QStringLiteral("name"), name } };
+}
+} // namespace
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+private:
+    TreeProcessor *m_tree = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        auto tree = std::make_unique<TreeProcessor>();
+        m_tree = tree.get();
+        ExtractorDocumentNodeFactory::registerProcessor(std::move(tree), QStringView(TreeProcessor::mimeType));
+    }
+
+    void testEmpty()
+    {
+        ExtractorEngine engine;
+        QVERIFY(engine.extract().isEmpty());
+        engine.setData("abcd");
+        QVERIFY(engine.rootDocumentNode().isNull());
+        QVERIFY(engine.extract().isEmpty());
+        QVERIFY(engine.usedCustomExtractor().isEmpty());
+    }
+
+    void testJsonLdPassThrough()
+    {
+        ExtractorEngine engine;
+        const QByteArray input(
+            "[{\"@type\":\"Event\",\"name\":\"B\",\"x-vendor\":1},{\"@type\":\"Event\",\"name\":\"A\"}]");
+        engine.setData(input);
+        const auto result = engine.extract();
+        QCOMPARE(result.size(), 2);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("x-vendor")).toInt(), 1);
+        QCOMPARE(result.at(1).toObject().value(QLatin1String("name")).toString(), QLatin1String("A"));
+        QVERIFY(!result.at(0).toObject().contains(QLatin1String("modifiedTime")));
+    }
+
+    void testContextDate()
+    {
+        const QDateTime dt(QDate(2024, 12, 20), QTime(10, 30), Qt::UTC);
+        const QByteArray input(
+            "[{\"@type\":\"Event\",\"name\":\"A\"},{\"@type\":\"Event\",\"modifiedTime\":\"2020-01-01T00:00:00Z\"}]");
+
+        ExtractorEngine engine;
+        engine.setContextDate(dt);
+        engine.setData(input);
+        auto result = engine.extract();
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("modifiedTime")).toString(),
+            QLatin1String("2024-12-20T10:30:00Z"));
+        QCOMPARE(result.at(1).toObject().value(QLatin1String("modifiedTime")).toString(),
+            QLatin1String("2020-01-01T00:00:00Z"));
+
+        // setContext replaces the context node and with it the date
+        engine.setContextDate(dt);
+        engine.setContext(QVariant(QStringLiteral("context")), u"text/plain");
+        engine.setData(input);
+        result = engine.extract();
+        QVERIFY(!result.at(0).toObject().contains(QLatin1String("modifiedTime")));
+
+        // the other order keeps it
+        engine.setContext(QVariant(QStringLiteral("context")), u"text/plain");
+        engine.setContextDate(dt);
+        engine.setData(input);
+        result = engine.extract();
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("modifiedTime")).toString(),
+            QLatin1String("2024-12-20T10:30:00Z"));
+
+        engine.clear();
+        engine.setData(input);
+        result = engine.extract();
+        QVERIFY(!result.at(0).toObject().contains(QLatin1String("modifiedTime")));
+    }
+
+    void testExtractorsReplaceResults()
+    {
+        // root (level 2) -> 2 x level 1 -> 4 x level 0
+        m_tree->fanOut = 2;
+        TestExtractor leaf(QStringLiteral("leaf"), 0, { eventObject(QStringLiteral("leaf")) });
+        ExtractorEngine engine;
+        engine.setAdditionalExtractors({ &leaf });
+        engine.setContent(QVariant(2), QStringView(TreeProcessor::mimeType));
+        auto result = engine.extract();
+        QCOMPARE(result.size(), 4);
+        QCOMPARE(leaf.calls, 7); // offered every node
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("leaf")); // carried up
+
+        TestExtractor top(QStringLiteral("top"), 2, { eventObject(QStringLiteral("top")) });
+        engine.setAdditionalExtractors({ &leaf, &top });
+        engine.setContent(QVariant(2), QStringView(TreeProcessor::mimeType));
+        result = engine.extract();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("top"));
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("top"));
+
+        TestExtractor none(QStringLiteral("none"), 5, { eventObject(QStringLiteral("none")) });
+        engine.setAdditionalExtractors({ &none });
+        engine.setContent(QVariant(1), QStringView(TreeProcessor::mimeType));
+        QVERIFY(engine.extract().isEmpty());
+        QVERIFY(engine.usedCustomExtractor().isEmpty());
+    }
+
+    void testCandidateOrderAndNames()
+    {
+        m_tree->fanOut = 1;
+        // two extractors in one array: address order is array order
+        std::vector<TestExtractor> extractors;
+        extractors.reserve(2);
+        extractors.emplace_back(QStringLiteral("first"), -1, QJsonArray { eventObject(QStringLiteral("1")) });
+        extractors.emplace_back(QStringLiteral("second"), -1, QJsonArray { eventObject(QStringLiteral("2")) });
+        ExtractorEngine engine;
+        // given in reverse and twice: still run once each, in address order
+        engine.setAdditionalExtractors({ &extractors[1], &extractors[0], &extractors[1] });
+        engine.setContent(QVariant(0), QStringView(TreeProcessor::mimeType));
+        auto result = engine.extract();
+        QCOMPARE(result.size(), 2);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("1"));
+        QCOMPARE(result.at(1).toObject().value(QLatin1String("name")).toString(), QLatin1String("2"));
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("second"));
+        QCOMPARE(extractors[0].calls, 1);
+        QCOMPARE(extractors[1].calls, 1);
+
+        // only the first in address order produces: it is named
+        std::vector<TestExtractor> pair;
+        pair.reserve(2);
+        pair.emplace_back(QStringLiteral("producing"), -1, QJsonArray { eventObject(QStringLiteral("p")) });
+        pair.emplace_back(QStringLiteral("silent"), 7, QJsonArray { eventObject(QStringLiteral("s")) });
+        engine.setAdditionalExtractors({ &pair[0], &pair[1] });
+        engine.setContent(QVariant(0), QStringView(TreeProcessor::mimeType));
+        result = engine.extract();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("producing"));
+    }
+
+    void testDepthLimit()
+    {
+        m_tree->fanOut = 1;
+        ExtractorEngine engine;
+        TestExtractor counter(QStringLiteral("counter"), -2, {});
+        engine.setAdditionalExtractors({ &counter });
+        engine.setContent(QVariant(-1), QStringView(TreeProcessor::mimeType));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Document nesting too deep")));
+        engine.extract();
+        QCOMPARE(counter.calls, 33); // the root and 32 levels below it
+    }
+
+    void testMovedFromEngine()
+    {
+        ExtractorEngine a;
+        a.setData("[{\"@type\":\"Event\"}]");
+        ExtractorEngine b(std::move(a));
+        QCOMPARE(b.extract().size(), 1);
+        ExtractorEngine c;
+        c = std::move(b);
+        b = std::move(a); // assigning a moved-from engine to a moved-from engine
+        c.setData("[{\"@type\":\"Event\"},{\"@type\":\"Event\"}]");
+        QCOMPARE(c.extract().size(), 2);
+    }
+
+    void testCapabilities()
+    {
+        const auto s = ExtractorCapabilities::capabilitiesString();
+        const auto lines = s.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines.last().isEmpty());
+        const char *labels[] = { "Engine version      : ", "Qt version          : ", "HTML support        : ",
+            "PDF support         : ", "iCal support        : ", "Barcode decoder     : ", "Phone number decoder: ",
+            "Extractors          : " };
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(lines[i].startsWith(QLatin1String(labels[i])), qPrintable(lines[i]));
+        }
+        QCOMPARE(lines[2], QLatin1String("HTML support        : libxml2"));
+        QCOMPARE(lines[6], QLatin1String("Phone number decoder: not available"));
+        QCOMPARE(lines[7],
+            QLatin1String("Extractors          : ") + QString::number(ExtractorRepository().extractors().size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "enginetest.moc"

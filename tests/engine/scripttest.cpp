@@ -1,0 +1,236 @@
+#include "engine/extractordocumentnode.h"
+#include "engine/extractorengine.h"
+#include "engine/extractorresult.h"
+#include "engine/scriptextractor.h"
+#include "engine/scriptruntime_p.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJSEngine>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Orvane;
+
+/// Lets a script make the watchdog handle the timeout of an earlier run while it runs.
+class LateTimeoutHook : public QObject
+{
+    Q_OBJECT
+public:
+    ScriptRuntime *runtime = nullptr;
+    quint64 staleRun = 0;
+    Q_INVOKABLE void fire() { runtime->fireWatchdogForTesting(staleRun); }
+};
+
+class ScriptTest : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    QString writeScript(const QString &name, const QByteArray &code)
+    {
+        const auto path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QFile::WriteOnly | QFile::Truncate);
+        f.write(code);
+        return path;
+    }
+
+    static void setup(ScriptExtractor &ext, const QString &script, const char *mimeType = "text/plain")
+    {
+        ext.setMimeType(QString::fromLatin1(mimeType));
+        ext.setScriptFileName(script);
+        ext.setScriptFunction(QStringLiteral("main"));
+    }
+
+    static QString firstName(const QJsonArray &result)
+    {
+        return result.at(0).toObject().value(QLatin1String("name")).toString();
+    }
+
+    static QJsonArray runOn(
+        ScriptExtractor &ext, const QByteArray &data, ExtractorEngine &engine, QStringView mimeType = {})
+    {
+        engine.setAdditionalExtractors({ &ext });
+        engine.setData(data, {}, mimeType);
+        return engine.extract();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void testResultShapes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("object") << QByteArray("return {'@type': 'Event', name: content};") << 1 << QString();
+        QTest::newRow("array with a number")
+            << QByteArray("return [3, {'@type': 'Event', name: content}];") << 1 << QString();
+        QTest::newRow("empty array") << QByteArray("return [];") << 0 << QString();
+        QTest::newRow("undefined") << QByteArray("return;") << 0 << QStringLiteral("Invalid result type from script");
+        QTest::newRow("throws") << QByteArray("\n  throw new Error('broken');") << 0
+                                << QStringLiteral("^JS ERROR: \\[file://.*/shape.js\\]:2: Error: broken$");
+    }
+    void testResultShapes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, count);
+        QFETCH(QString, warning);
+        ScriptExtractor ext;
+        setup(ext, writeScript(QStringLiteral("shape.js"), "function main(content, node, trigger) {" + body + "}"));
+        if (!warning.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        }
+        ExtractorEngine engine;
+        const auto result = runOn(ext, "hello text", engine);
+        QCOMPARE(result.size(), count);
+        if (count) {
+            QCOMPARE(firstName(result), QLatin1String("hello text"));
+            QCOMPARE(engine.usedCustomExtractor(), ext.name());
+        }
+    }
+
+    void testEntryPointMissing()
+    {
+        ScriptExtractor ext;
+        setup(ext, writeScript(QStringLiteral("nomain.js"), "function other() {}"));
+        ext.setScriptFunction(QStringLiteral("parseNothing"));
+        QTest::ignoreMessage(QtWarningMsg, "Script entry point not found! \"parseNothing\"");
+        ExtractorEngine engine;
+        QVERIFY(runOn(ext, "hello text", engine).isEmpty());
+
+        setup(ext, m_dir.filePath(QStringLiteral("gone.js")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to open extractor script")));
+        QVERIFY(runOn(ext, "hello text", engine).isEmpty());
+    }
+
+    void testSharedGlobalsAndReload()
+    {
+        ScriptExtractor first;
+        setup(first,
+            writeScript(QStringLiteral("first.js"),
+                "var sharedTable = 'from first'; function main() { return {'@type': 'Event', name: 'v1'}; }"));
+        ScriptExtractor second;
+        setup(second,
+            writeScript(
+                QStringLiteral("second.js"), "function main() { return {'@type': 'Event', name: sharedTable}; }"));
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("v1"));
+        QCOMPARE(firstName(runOn(second, "hello text", engine)), QLatin1String("from first"));
+
+        // an edited script takes effect at the next run
+        writeScript(QStringLiteral("first.js"), "function main() { return {'@type': 'Event', name: 'v2'}; }");
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("v2"));
+    }
+
+    void testRawBytesAreCopies()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("bytes.js"),
+                "function main(content, node) {"
+                "  var isBuffer = content instanceof ArrayBuffer;"
+                "  new Uint8Array(content)[0] = 0x7a;"
+                "  var again = new Uint8Array(node.content)[0];"
+                "  return {'@type': 'Event', name: isBuffer + ' ' + again};"
+                "}"),
+            "application/octet-stream");
+        ExtractorEngine engine;
+        const QByteArray data("\x01\x02\x03\x04\x05", 5);
+        QCOMPARE(firstName(runOn(ext, data, engine, u"application/octet-stream")), QLatin1String("true 1"));
+        QCOMPARE(engine.rootDocumentNode().content().toByteArray(), data);
+    }
+
+    void testNestedExtraction()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nested.js"),
+                "if (typeof nestState === 'undefined') { var nestState = {depth: 0, max: 0, nulls: 0}; }\n"
+                "function main(content, node) {\n"
+                "  nestState.depth++; nestState.max = Math.max(nestState.max, nestState.depth);\n"
+                "  var child = ExtractorEngine.extract(content, 'text/plain');\n"
+                "  if (child.isNull) nestState.nulls++;\n"
+                "  var readable = node.content === content;\n"
+                "  nestState.depth--;\n"
+                "  return {'@type': 'Event', name: nestState.max + ' ' + nestState.nulls + ' ' + readable};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setHints(ExtractorEngine::KeepGenericEvents);
+        QTest::ignoreMessage(QtWarningMsg, "Recursion depth limit reached, aborting");
+        const auto result = runOn(ext, "hello text", engine);
+        // the top-level run and eleven nested ones; the twelfth call is refused
+        QCOMPARE(firstName(result), QLatin1String("12 1 true"));
+        QCOMPARE(engine.hints(), ExtractorEngine::KeepGenericEvents);
+        QCOMPARE(engine.rootDocumentNode().childNodes().size(), 1u);
+    }
+
+    void testWatchdog()
+    {
+        ScriptExtractor endless;
+        setup(endless, writeScript(QStringLiteral("endless.js"), "function main() { while (true) {} }"));
+        ScriptExtractor quick;
+        setup(quick,
+            writeScript(QStringLiteral("quick.js"), "function main() { return {'@type': 'Event', name: 'quick'}; }"));
+
+        ExtractorEngine engine;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^JS ERROR: .*endless.js")));
+        QVERIFY(runOn(endless, "hello text", engine).isEmpty());
+        QVERIFY(timer.elapsed() >= 900);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(firstName(runOn(quick, "hello text", engine)), QLatin1String("quick"));
+    }
+
+    void testWatchdogAfterNestedRun()
+    {
+        // the nested run ends quickly; the outer run loops afterwards and must still be stopped
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("outerloop.js"),
+                "function main(content, node) {\n"
+                "  if (node.parent.mimeType === 'text/plain') return {'@type': 'Event', name: 'inner'};\n"
+                "  ExtractorEngine.extract('nested text', 'text/plain');\n"
+                "  while (true) {}\n"
+                "}\n"));
+        ExtractorEngine engine;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^JS ERROR: .*outerloop.js")));
+        QVERIFY(runOn(ext, "hello text", engine).isEmpty());
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void testLateTimeout()
+    {
+        ScriptExtractor quick;
+        setup(quick,
+            writeScript(QStringLiteral("quick.js"), "function main() { return {'@type': 'Event', name: 'quick'}; }"));
+        ScriptExtractor late;
+        setup(late,
+            writeScript(QStringLiteral("late.js"),
+                "function main() {\n"
+                "  lateHook.fire();\n"
+                "  var x = 0; for (var i = 0; i < 100000; ++i) { x += i; }\n"
+                "  return {'@type': 'Event', name: 'survived ' + x};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(quick, "hello text", engine)), QLatin1String("quick"));
+
+        LateTimeoutHook hook;
+        hook.runtime = engine.scriptEngine();
+        hook.staleRun = hook.runtime->lastRunId();
+        QQmlEngine::setObjectOwnership(&hook, QQmlEngine::CppOwnership);
+        auto js = hook.runtime->jsEngine();
+        js->globalObject().setProperty(QStringLiteral("lateHook"), js->newQObject(&hook));
+        QCOMPARE(firstName(runOn(late, "hello text", engine)), QLatin1String("survived 4999950000"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScriptTest)
+#include "scripttest.moc"
