@@ -136,6 +136,11 @@ const ExtractorRepository *ExtractorEngine::extractorRepository() const
     return &d->repository;
 }
 
+const BarcodeDecoder *ExtractorEngine::barcodeDecoder() const
+{
+    return &d->barcodeDecoder;
+}
+
 ScriptRuntime *ExtractorEngine::scriptEngine() const
 {
     if (!d->scriptRuntime) {

@@ -16,6 +16,7 @@ class QVariant;
 namespace Orvane {
 
 class AbstractExtractor;
+class BarcodeDecoder;
 class ExtractorDocumentNode;
 class ExtractorDocumentNodeFactory;
 class ExtractorEnginePrivate;
@@ -71,6 +72,8 @@ public:
     ExtractorDocumentNode rootDocumentNode() const;
     const ExtractorDocumentNodeFactory *documentNodeFactory() const;
     const ExtractorRepository *extractorRepository() const;
+    /// The engine's barcode decoder; its cache lives as long as the engine.
+    const BarcodeDecoder *barcodeDecoder() const;
     /// The engine's script runtime, set up and attached on first use.
     ScriptRuntime *scriptEngine() const;
 

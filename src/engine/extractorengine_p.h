@@ -5,6 +5,8 @@
 #include "extractorengine.h"
 #include "extractorrepository.h"
 
+#include "processors/barcode/barcodedecoder.h"
+
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,7 @@ public:
     ExtractorDocumentNode contextNode;
     ExtractorDocumentNodeFactory nodeFactory;
     ExtractorRepository repository;
+    BarcodeDecoder barcodeDecoder;
     std::unique_ptr<ScriptRuntime> scriptRuntime;
     ExtractorEngine::Hints hints;
 

@@ -4,6 +4,7 @@
 #include "scriptwatchdog_p.h"
 
 #include "datamodel/logging.h"
+#include "engine/scriptapi/barcode.h"
 #include "engine/scriptapi/bitarray.h"
 #include "engine/scriptapi/bytearray.h"
 #include "engine/scriptapi/extractorengine.h"
@@ -36,6 +37,7 @@ ScriptRuntime::~ScriptRuntime()
     // the API objects that are children of the engine go with it
     m_engine.reset();
     m_byteArray.reset();
+    m_barcode.reset();
 }
 
 void ScriptRuntime::setup()
@@ -59,6 +61,8 @@ void ScriptRuntime::setup()
     expose("JsonLd", m_jsonLd);
     m_byteArray = std::make_unique<JsApi::ByteArray>(m_engine.get());
     expose("ByteArray", m_byteArray.get());
+    m_barcode = std::make_unique<JsApi::Barcode>(m_engine.get());
+    expose("Barcode", m_barcode.get());
     m_extractorEngine = new JsApi::ExtractorEngine(m_engine.get());
     expose("ExtractorEngine", m_extractorEngine);
 
@@ -74,6 +78,7 @@ void ScriptRuntime::attach(const ExtractorEngine *engine)
     setup();
     // nested extraction changes the engine's hints, which scripts are allowed to do
     m_extractorEngine->setEngine(const_cast<ExtractorEngine *>(engine));
+    m_barcode->setDecoder(engine ? engine->barcodeDecoder() : nullptr);
 }
 
 QJSEngine *ScriptRuntime::jsEngine() const

@@ -23,6 +23,7 @@ class ScriptExtractor;
 class ScriptWatchdog;
 
 namespace JsApi {
+class Barcode;
 class ByteArray;
 class ExtractorEngine;
 class JsonLd;
@@ -77,6 +78,7 @@ private:
     JsApi::JsonLd *m_jsonLd = nullptr;
     JsApi::ExtractorEngine *m_extractorEngine = nullptr;
     std::unique_ptr<JsApi::ByteArray> m_byteArray;
+    std::unique_ptr<JsApi::Barcode> m_barcode;
     std::unique_ptr<QJSEngine> m_engine;
     std::unique_ptr<QThread> m_watchdogThread;
     ScriptWatchdog *m_watchdog = nullptr;

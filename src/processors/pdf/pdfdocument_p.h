@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pdfimage_p.h"
+#include "pdflink.h"
+
+#include <QByteArray>
+#include <QSharedData>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class PDFDoc;
+
+namespace Orvane {
+
+class PdfDocumentPrivate;
+
+class PdfPageData : public QSharedData
+{
+public:
+    ~PdfPageData();
+    void load();
+
+    int pageIndex = -1;
+    bool loaded = false;
+    QString text;
+    std::vector<PdfImage> images;
+    std::vector<PdfLink> links;
+    /// Not owning; cleared when the document goes.
+    PdfDocumentPrivate *document = nullptr;
+};
+
+class PdfDocumentPrivate
+{
+public:
+    // Destroyed bottom-up: the poppler document first, the bytes it reads from last.
+    QByteArray pdfData;
+    PdfImageCache imageCache;
+    std::vector<QExplicitlySharedDataPointer<PdfPageData>> pages;
+    std::unique_ptr<PDFDoc> popplerDoc;
+};
+
+} // namespace Orvane

@@ -1,0 +1,268 @@
+#include "tickets/iata/iatabcbp.h"
+#include "support/iatabcbpbuilder.h"
+
+#include <QTest>
+
+using namespace Orvane;
+using namespace Orvane::Test;
+
+namespace {
+BcbpPass twoLegPass()
+{
+    BcbpPass pass;
+    pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
+    pass.uniqueConditional = bcbpUniqueConditional(QLatin1Char('4'), QStringLiteral("095"), QStringLiteral("LH"));
+    BcbpLeg first;
+    first.conditional = bcbpRepeatedConditional(QStringLiteral("220"), QStringLiteral("2351234567"),
+        QStringLiteral("LH"), QStringLiteral("LH"), QStringLiteral("992000123456789"));
+    first.airlineUse = QStringLiteral("XYZ");
+    BcbpLeg second;
+    second.from = QStringLiteral("MUC");
+    second.to = QStringLiteral("JFK");
+    second.carrier = QStringLiteral("UA");
+    second.flightNumber = QStringLiteral("00903");
+    second.dayOfFlight = QStringLiteral("101");
+    second.conditional = bcbpRepeatedConditional(
+        QStringLiteral("016"), QStringLiteral("2351234567"), QStringLiteral("UA"), QString(), QString());
+    second.airlineUse = QStringLiteral("AIRLINE2");
+    pass.legs = { first, second };
+    pass.securityData = QStringLiteral("SIGNATURE");
+    return pass;
+}
+} // namespace
+
+class IataBcbpTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void testValidation_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("valid");
+
+        const auto minimal = buildIataBcbp(BcbpPass());
+        QTest::newRow("one leg, no conditional data") << minimal << true;
+        QTest::newRow("sample pass") << QStringLiteral("M1DESMARAIS/LUC       EABC123 YULFRAAC 0834 326J001A0025 100")
+                                     << true;
+        QTest::newRow("two legs, conditional and security") << buildIataBcbp(twoLegPass()) << true;
+        QTest::newRow("trailing line break kept") << minimal + QLatin1Char('\n') << true;
+        QTest::newRow("46 characters") << minimal.left(46) << false;
+        QTest::newRow("47 characters, last leg of 24") << minimal.left(47) << true;
+        QTest::newRow("no M") << QLatin1Char('N') + minimal.mid(1) << false;
+        QTest::newRow("control character") << minimal.left(30) + QChar(0x07) + minimal.mid(31) << false;
+        QTest::newRow("beyond Latin-1") << minimal.left(5) + QChar(0x0141) + minimal.mid(6) << false;
+        QTest::newRow("lower-case airport") << minimal.left(30) + QStringLiteral("txl") + minimal.mid(33) << false;
+        QTest::newRow("day of flight 367") << minimal.left(44) + QStringLiteral("367") + minimal.mid(47) << false;
+        QTest::newRow("blank day of flight") << minimal.left(44) + QStringLiteral("   ") + minimal.mid(47) << true;
+        QTest::newRow("letter in day of flight") << minimal.left(44) + QStringLiteral("1A0") + minimal.mid(47) << false;
+
+        auto pass = BcbpPass();
+        pass.numberOfLegs = 0;
+        QTest::newRow("zero legs") << buildIataBcbp(pass) << false;
+        pass.numberOfLegs = 5;
+        pass.legs = QVector<BcbpLeg>(5, BcbpLeg());
+        QTest::newRow("five legs") << buildIataBcbp(pass) << false;
+
+        pass = BcbpPass();
+        pass.numberOfLegs = 2;
+        QTest::newRow("second leg beyond the end") << buildIataBcbp(pass) << false;
+        QTest::newRow("second leg right at the end") << buildIataBcbp(pass) + QStringLiteral("XYZ") << false;
+
+        pass = twoLegPass();
+        pass.uniqueConditional = bcbpUniqueConditional(QLatin1Char('4'), QStringLiteral("400"), QStringLiteral("LH"));
+        QTest::newRow("day of issue 400") << buildIataBcbp(pass) << false;
+    }
+
+    void testValidation()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, valid);
+        const IataBcbp bcbp(input);
+        QCOMPARE(bcbp.isValid(), valid);
+        QCOMPARE(bcbp.rawData(), valid ? input : QString());
+        if (input.size() >= 47 && input.startsWith(QLatin1String("M1"))) {
+            QVERIFY(IataBcbp::maybeIataBcbp(input));
+            QVERIFY(IataBcbp::maybeIataBcbp(input.toLatin1()));
+        }
+    }
+
+    void testMaybeIataBcbp()
+    {
+        const auto pass = buildIataBcbp(BcbpPass());
+        QVERIFY(!IataBcbp::maybeIataBcbp(pass.left(46)));
+        QVERIFY(!IataBcbp::maybeIataBcbp(pass.left(46).toLatin1()));
+        // A non-ASCII decimal digit counts for text, not for bytes.
+        const auto arabicDigit = QStringLiteral("M") + QChar(0x0661) + pass.mid(2);
+        QVERIFY(IataBcbp::maybeIataBcbp(arabicDigit));
+        QVERIFY(!IataBcbp::maybeIataBcbp(arabicDigit.toUtf8()));
+        QVERIFY(!IataBcbp::maybeIataBcbp(QByteArray()));
+        QVERIFY(!IataBcbp::maybeIataBcbp(QString()));
+    }
+
+    void testSections()
+    {
+        const IataBcbp bcbp(buildIataBcbp(twoLegPass()));
+        QVERIFY(bcbp.isValid());
+
+        const auto ums = bcbp.uniqueMandatorySection();
+        QCOMPARE(ums.formatCode(), QStringLiteral("M"));
+        QCOMPARE(ums.numberOfLegs(), 2);
+        QCOMPARE(ums.passengerName(), QStringLiteral("MUSTERMANN/ERIKA"));
+        QCOMPARE(ums.electronicTicketIndicator(), QStringLiteral("E"));
+
+        QVERIFY(bcbp.hasUniqueConditionalSection());
+        const auto ucs = bcbp.uniqueConditionalSection();
+        QCOMPARE(ucs.version(), 6);
+        QCOMPARE(ucs.fieldSize(), 24);
+        QCOMPARE(ucs.yearOfIssue(), 4);
+        QCOMPARE(ucs.dayOfIssue(), 95);
+        QCOMPARE(ucs.airlineDesignatorOfBoardingPassIssuer(), QStringLiteral("LH"));
+        // The section ends at its own size: the leg's conditional data is not part of it.
+        QCOMPARE(ucs.baggageTagLicensePlateNumber1(), QString());
+        QCOMPARE(ucs.baggageTagLicensePlateNumber2(), QString());
+
+        const auto leg0 = bcbp.repeatedMandatorySection(0);
+        QCOMPARE(leg0.fromCityAirportCode(), QStringLiteral("TXL"));
+        QCOMPARE(leg0.toCityAirportCode(), QStringLiteral("MUC"));
+        QCOMPARE(leg0.operatingCarrierDesignator(), QStringLiteral("LH"));
+        QCOMPARE(leg0.dayOfFlight(), 100);
+        const auto rcs0 = bcbp.repeatedConditionalSection(0);
+        QCOMPARE(rcs0.airlineNumericCode(), QStringLiteral("220"));
+        QCOMPARE(rcs0.frequentFlyerAirlineDesignator(), QStringLiteral("LH"));
+        QCOMPARE(rcs0.frequenFlyerNumber(), QStringLiteral("992000123456789"));
+        QCOMPARE(rcs0.fastTrack(), QString());
+        QCOMPARE(bcbp.airlineUseSection(0), QStringLiteral("XYZ"));
+
+        const auto leg1 = bcbp.repeatedMandatorySection(1);
+        QCOMPARE(leg1.fromCityAirportCode(), QStringLiteral("MUC"));
+        QCOMPARE(leg1.toCityAirportCode(), QStringLiteral("JFK"));
+        QCOMPARE(leg1.operatingCarrierDesignator(), QStringLiteral("UA"));
+        QCOMPARE(leg1.flightNumber(), QStringLiteral("00903"));
+        const auto rcs1 = bcbp.repeatedConditionalSection(1);
+        QCOMPARE(rcs1.airlineNumericCode(), QStringLiteral("016"));
+        QCOMPARE(rcs1.marketingCarrierDesignator(), QStringLiteral("UA"));
+        QCOMPARE(rcs1.frequenFlyerNumber(), QString());
+        QCOMPARE(bcbp.airlineUseSection(1), QStringLiteral("AIRLINE2"));
+
+        QVERIFY(bcbp.hasSecuritySection());
+        const auto sec = bcbp.securitySection();
+        QCOMPARE(sec.type(), QStringLiteral("1"));
+        QCOMPARE(sec.size(), 9);
+        QCOMPARE(sec.securityData(), QStringLiteral("SIGNATURE"));
+
+        // Legs that do not exist read as empty sections.
+        QVERIFY(bcbp.repeatedMandatorySection(100000).isEmpty());
+        QVERIFY(bcbp.repeatedMandatorySection(-1).isEmpty());
+        QCOMPARE(bcbp.airlineUseSection(7), QString());
+    }
+
+    void testSectionsThroughMetaObject()
+    {
+        // Scripts and filters read the sections by property name.
+        const IataBcbp bcbp(buildIataBcbp(twoLegPass()));
+        const auto ucs = IataBcbp::staticMetaObject
+                             .property(IataBcbp::staticMetaObject.indexOfProperty("uniqueConditionalSection"))
+                             .readOnGadget(&bcbp);
+        QVERIFY(ucs.canConvert<IataBcbpUniqueConditionalSection>());
+        const auto &mo = IataBcbpUniqueConditionalSection::staticMetaObject;
+        const auto value
+            = mo.property(mo.indexOfProperty("airlineDesignatorOfBoardingPassIssuer")).readOnGadget(ucs.constData());
+        QCOMPARE(value.toString(), QStringLiteral("LH"));
+    }
+
+    void testWithoutConditionalSection()
+    {
+        auto pass = BcbpPass();
+        pass.legs[0].conditional = bcbpRepeatedConditional(
+            QStringLiteral("220"), QString(), QString(), QStringLiteral("LH"), QStringLiteral("12345"));
+        pass.legs[0].airlineUse = QStringLiteral("OWN");
+        const IataBcbp bcbp(buildIataBcbp(pass));
+        QVERIFY(bcbp.isValid());
+        QVERIFY(!bcbp.hasUniqueConditionalSection());
+        QVERIFY(bcbp.uniqueConditionalSection().isEmpty());
+        QCOMPARE(bcbp.repeatedConditionalSection(0).frequenFlyerNumber(), QStringLiteral("12345"));
+        // Without a unique conditional section the whole variable part counts as airline data.
+        QCOMPARE(bcbp.airlineUseSection(0).right(3), QStringLiteral("OWN"));
+        QCOMPARE(bcbp.airlineUseSection(0).size(), bcbp.repeatedMandatorySection(0).variableFieldSize());
+        QVERIFY(!bcbp.hasSecuritySection());
+    }
+
+    void testOversizedFieldSizes()
+    {
+        // Size fields that claim more than the pass holds are cut to the text, and a negative remainder
+        // gives no airline data rather than the rest of the pass.
+        auto pass = twoLegPass();
+        auto text = buildIataBcbp(pass);
+        const int conditionalSizeAt = 60 + 4 + 24;
+        text.replace(conditionalSizeAt, 2, QStringLiteral("FF"));
+        const IataBcbp bcbp(text);
+        QVERIFY(bcbp.isValid());
+        QCOMPARE(bcbp.airlineUseSection(0), QString());
+        QCOMPARE(bcbp.repeatedConditionalSection(0).conditionalFieldSize(), 255);
+        QCOMPARE(bcbp.repeatedConditionalSection(0).frequenFlyerNumber(), QStringLiteral("992000123456789"));
+    }
+
+    void testDates_data()
+    {
+        QTest::addColumn<QString>("dayOfFlight");
+        QTest::addColumn<QDateTime>("context");
+        QTest::addColumn<QDate>("expected");
+
+        const QDateTime midJune(QDate(2024, 6, 15), QTime(12, 0));
+        QTest::newRow("day before the context: next year") << "100" << midJune << QDate(2025, 4, 10);
+        QTest::newRow("day after the context") << "200" << midJune << QDate(2024, 7, 18);
+        QTest::newRow("context day itself") << "167" << midJune << QDate(2024, 6, 15);
+        QTest::newRow("leap day") << "060" << QDateTime(QDate(2024, 1, 1), QTime()) << QDate(2024, 2, 29);
+        QTest::newRow("around the year change")
+            << "002" << QDateTime(QDate(2024, 12, 30), QTime()) << QDate(2025, 1, 2);
+        QTest::newRow("day 366 in a common year")
+            << "366" << QDateTime(QDate(2025, 1, 5), QTime()) << QDate(2026, 1, 1);
+        QTest::newRow("day 0") << "000" << midJune << QDate();
+        QTest::newRow("blank day") << "   " << midJune << QDate();
+        QTest::newRow("no context") << "100" << QDateTime() << QDate();
+    }
+
+    void testDates()
+    {
+        QFETCH(QString, dayOfFlight);
+        QFETCH(QDateTime, context);
+        QFETCH(QDate, expected);
+        auto pass = BcbpPass();
+        pass.legs[0].dayOfFlight = dayOfFlight;
+        const IataBcbp bcbp(buildIataBcbp(pass));
+        QVERIFY(bcbp.isValid());
+        QCOMPARE(bcbp.repeatedMandatorySection(0).dateOfFlight(context), expected);
+    }
+
+    void testDateOfIssue_data()
+    {
+        QTest::addColumn<QChar>("year");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QDateTime>("context");
+        QTest::addColumn<QDate>("expected");
+
+        const QDateTime context(QDate(2024, 6, 15), QTime(12, 0));
+        QTest::newRow("later digit: previous decade") << QChar('5') << "001" << context << QDate(2015, 1, 1);
+        QTest::newRow("same digit") << QChar('4') << "100" << context << QDate(2024, 4, 9);
+        QTest::newRow("earlier digit") << QChar('0') << "366" << context << QDate(2020, 12, 31);
+        QTest::newRow("day 0") << QChar('4') << "000" << context << QDate();
+        // Without a context there is no decade; year 0 would give a date in 5 BC.
+        QTest::newRow("no context") << QChar('5') << "001" << QDateTime() << QDate();
+    }
+
+    void testDateOfIssue()
+    {
+        QFETCH(QChar, year);
+        QFETCH(QString, day);
+        QFETCH(QDateTime, context);
+        QFETCH(QDate, expected);
+        auto pass = twoLegPass();
+        pass.uniqueConditional = bcbpUniqueConditional(year, day, QStringLiteral("LH"));
+        const IataBcbp bcbp(buildIataBcbp(pass));
+        QVERIFY(bcbp.isValid());
+        QCOMPARE(bcbp.uniqueConditionalSection().dateOfIssue(context), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(IataBcbpTest)
+#include "iatabcbptest.moc"
