@@ -15,20 +15,6 @@
 
 using namespace Orvane;
 
-namespace {
-// Stands in for the image processor where none is registered: keeps the bytes it got.
-class RecordingImageProcessor : public ExtractorDocumentProcessor
-{
-public:
-    ExtractorDocumentNode nodeFromData(const QByteArray &data) const override
-    {
-        ExtractorDocumentNode node;
-        node.setContent(data);
-        return node;
-    }
-};
-} // namespace
-
 static QByteArray pngBytes()
 {
     QImage img(2, 2, QImage::Format_RGB32);
@@ -49,11 +35,6 @@ class HtmlDocumentProcessorTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ExtractorDocumentNodeFactory::registerProcessor(std::make_unique<RecordingImageProcessor>(), u"image/png");
-    }
-
     void testAcceptsData_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -98,9 +79,9 @@ private Q_SLOTS:
 
     void testChildren()
     {
-        const auto png = pngBytes();
-        const QByteArray html = "<html><body><img src=\"data:image/png;base64," + png.toBase64()
-            + "\"><div><img src=\"data:image/jpeg;base64,AAAA\"><img src=\"data:image/png,plain%20text\"></div>"
+        // the second image is a PBM, which is text and needs no Base64
+        const QByteArray html = "<html><body><img src=\"data:image/png;base64," + pngBytes().toBase64()
+            + "\"><div><img src=\"data:image/jpeg;base64,AAAA\"><img src=\"data:image/png,P1 3 1 1 0 1\"></div>"
               "<img src=\"data:image/png;base64\"><img src=\"DATA:image/png;base64,AAAA\"><p>Text</p></body></html>";
         ExtractorEngine engine;
         auto node = htmlNode(engine, html);
@@ -108,14 +89,10 @@ private Q_SLOTS:
         node.processor()->addChildNodes(node, &engine);
         const auto &children = node.childNodes();
         QCOMPARE(children.size(), 3u);
-        for (int i = 0; i < 2; ++i) {
-            const auto type = children[i].mimeType();
-            QVERIFY(type == QLatin1String("image/png") || type == QLatin1String("internal/qimage"));
-        }
-        if (children[0].mimeType() == QLatin1String("image/png")) {
-            QCOMPARE(children[0].content().toByteArray(), png);
-            QCOMPARE(children[1].content().toByteArray(), QByteArray("plain%20text"));
-        }
+        QCOMPARE(children[0].mimeType(), QStringLiteral("internal/qimage"));
+        QCOMPARE(children[0].content().value<QImage>().size(), QSize(2, 2));
+        QCOMPARE(children[1].mimeType(), QStringLiteral("internal/qimage"));
+        QCOMPARE(children[1].content().value<QImage>().size(), QSize(3, 1));
         QCOMPARE(children[2].mimeType(), QStringLiteral("text/plain"));
         QCOMPARE(children[2].content().toString(), QStringLiteral("Text"));
     }
