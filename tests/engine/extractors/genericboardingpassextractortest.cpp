@@ -7,6 +7,7 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractordocumentprocessor.h"
+#include "engine/extractorrepository.h"
 #include "engine/extractorresult.h"
 #include "processors/pdf/pdfdocument.h"
 #include "support/iatabcbpbuilder.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
         other.appendChild(child);
         QVERIFY(!tree.extractor.canHandle(other));
         QCOMPARE(tree.extractor.name(), QStringLiteral("<Generic PDF Boarding Pass>"));
+        // Offered on every node as one of the built-in extractors.
+        QVERIFY(ExtractorRepository().extractorByName(u"<Generic PDF Boarding Pass>"));
     }
 
     void testNamesTerminalsAndTimes()
