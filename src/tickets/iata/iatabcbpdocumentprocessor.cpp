@@ -7,6 +7,17 @@
 
 using namespace Orvane;
 
+IataBcbpDocumentProcessor::IataBcbpDocumentProcessor()
+{
+    // Scripts reach the sections through the pass's invokables, which need the types known by id.
+    qRegisterMetaType<IataBcbp>();
+    qRegisterMetaType<IataBcbpUniqueMandatorySection>();
+    qRegisterMetaType<IataBcbpUniqueConditionalSection>();
+    qRegisterMetaType<IataBcbpRepeatedMandatorySection>();
+    qRegisterMetaType<IataBcbpRepeatedConditionalSection>();
+    qRegisterMetaType<IataBcbpSecuritySection>();
+}
+
 bool IataBcbpDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringView fileName) const
 {
     Q_UNUSED(fileName)

@@ -8,6 +8,7 @@ namespace Orvane {
 class ORVANE_EXPORT IataBcbpDocumentProcessor : public ExtractorDocumentProcessor
 {
 public:
+    IataBcbpDocumentProcessor();
     bool acceptsData(const QByteArray &encodedData, QStringView fileName) const override;
     ExtractorDocumentNode nodeFromData(const QByteArray &encodedData) const override;
     void beforeExtraction(ExtractorDocumentNode &node, const ExtractorEngine *engine) const override;

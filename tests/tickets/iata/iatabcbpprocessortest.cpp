@@ -11,6 +11,7 @@
 #include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
 
+#include <QJSEngine>
 #include <QTest>
 
 using namespace Orvane;
@@ -152,6 +153,25 @@ private Q_SLOTS:
         filter.setFieldName(field);
         filter.setPattern(pattern);
         QCOMPARE(node.processor()->matchesFilter(filter, node), matches);
+    }
+
+    void testScriptAccess()
+    {
+        ExtractorDocumentNodeFactory factory;
+        const auto node = factory.createNode(twoLegPass().toLatin1());
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("bcbp"), node.processor()->contentToJs(node, &engine));
+        QCOMPARE(engine.evaluate(QStringLiteral("bcbp.uniqueMandatorySection.passengerName")).toString(),
+            QStringLiteral("MUSTERMANN/ERIKA"));
+        QCOMPARE(
+            engine.evaluate(QStringLiteral("bcbp.repeatedMandatorySection(1).operatingCarrierDesignator")).toString(),
+            QStringLiteral("UA"));
+        QCOMPARE(engine.evaluate(QStringLiteral("bcbp.repeatedConditionalSection(0).frequenFlyerNumber")).toString(),
+            QStringLiteral("992000123456789"));
+        QCOMPARE(engine.evaluate(QStringLiteral("bcbp.uniqueConditionalSection.dateOfIssue(new Date(2024, 5, 15))"))
+                     .toVariant()
+                     .toDate(),
+            QDate(2024, 4, 4));
     }
 };
 
