@@ -209,6 +209,52 @@ private Q_SLOTS:
         QCOMPARE(bcbp.repeatedConditionalSection(0).frequenFlyerNumber(), QStringLiteral("992000123456789"));
     }
 
+    void testMutatedPasses()
+    {
+        // Size fields and leg counts taken from damaged passes must never lead a read outside the text
+        // (the sanitizer build checks that); every accessor is exercised on every variant.
+        const auto base = buildIataBcbp(twoLegPass());
+        const QString alphabet = QStringLiteral("0123456789ABCDEF>^ -M/\n");
+        quint32 seed = 42;
+        const auto next = [&seed]() {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        int valid = 0;
+        for (int round = 0; round < 3000; ++round) {
+            auto text = base;
+            const int edits = 1 + int(next() % 4);
+            for (int i = 0; i < edits; ++i) {
+                const int pos = int(next() % uint(text.size()));
+                switch (next() % 3) {
+                case 0:
+                    text[pos] = alphabet[int(next() % uint(alphabet.size()))];
+                    break;
+                case 1:
+                    text.truncate(std::max(47, pos));
+                    break;
+                default:
+                    text.insert(pos, alphabet[int(next() % uint(alphabet.size()))]);
+                    break;
+                }
+            }
+            const IataBcbp bcbp(text);
+            valid += bcbp.isValid();
+            for (int leg = -1; leg <= 5; ++leg) {
+                bcbp.repeatedMandatorySection(leg).dateOfFlight(QDateTime(QDate(2024, 1, 1), QTime()));
+                bcbp.repeatedConditionalSection(leg).frequenFlyerNumber();
+                bcbp.airlineUseSection(leg);
+            }
+            bcbp.uniqueConditionalSection().dateOfIssue(QDateTime(QDate(2024, 1, 1), QTime()));
+            bcbp.securitySection().securityData();
+            bcbp.hasSecuritySection();
+            IataBcbpParser::parseText(text, QDateTime(QDate(2024, 1, 1), QTime()));
+        }
+        // Some variants stay valid, most do not: both paths were taken.
+        QVERIFY(valid > 0);
+        QVERIFY(valid < 3000);
+    }
+
     void testDates_data()
     {
         QTest::addColumn<QString>("dayOfFlight");
