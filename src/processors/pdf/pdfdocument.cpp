@@ -40,8 +40,8 @@ QDateTime parsePdfDate(const GooString *entry)
     if (!entry) {
         return {};
     }
-    int year, month, day, hour, minute, second, tzHours, tzMinutes;
-    char tz;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, tzHours = 0, tzMinutes = 0;
+    char tz = 0;
     if (!parseDateString(entry, &year, &month, &day, &hour, &minute, &second, &tz, &tzHours, &tzMinutes)) {
         return {};
     }
@@ -300,7 +300,7 @@ QVariantList PdfPage::linksInRect(double left, double top, double right, double 
 
 static int extentInMillimetres(double points)
 {
-    return static_cast<int>(points * 25.4 / 72.0);
+    return truncateToInt(points * 25.4 / 72.0);
 }
 
 int PdfPage::width() const

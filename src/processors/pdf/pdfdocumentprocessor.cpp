@@ -1,5 +1,6 @@
 #include "pdfdocumentprocessor.h"
 #include "pdfdocument.h"
+#include "pdfimage_p.h"
 
 #include "datamodel/text/nameoptimizer.h"
 #include "engine/extractordocumentnode.h"
@@ -15,8 +16,6 @@
 #include <unordered_set>
 
 using namespace Orvane;
-
-Q_DECLARE_METATYPE(Orvane::Internal::OwnedPtr<Orvane::PdfDocument>)
 
 namespace {
 constexpr int MaxPageCount = 10;
@@ -94,11 +93,7 @@ void PdfDocumentProcessor::addChildNodes(ExtractorDocumentNode &node, const Extr
     }
     const auto factory = engine->documentNodeFactory();
 
-    struct RefHash
-    {
-        std::size_t operator()(const PdfImageRef &ref) const { return qHash(ref); }
-    };
-    std::unordered_set<PdfImageRef, RefHash> handled;
+    std::unordered_set<PdfImageRef, PdfImageRefHash> handled;
 
     for (int i = 0; i < doc->pageCount(); ++i) {
         const auto page = doc->page(i);

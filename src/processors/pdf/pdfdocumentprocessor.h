@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/extractordocumentprocessor.h"
+#include "pdfdocument.h"
 
 namespace Orvane {
-
-class PdfDocument;
 
 /// Document processor of "application/pdf": the node content is a PdfDocument, the children are the
 /// pictures on its pages that may hold barcodes and, last, the document text.
@@ -28,3 +27,5 @@ public:
 };
 
 } // namespace Orvane
+
+Q_DECLARE_METATYPE(Orvane::Internal::OwnedPtr<Orvane::PdfDocument>)

@@ -174,7 +174,7 @@ int PdfImage::width() const
     if (isVectorImage()) {
         return d->displayWidth;
     }
-    return static_cast<int>(d->transform.mapRect(QRectF(0, 0, 1, -1)).width());
+    return truncateToInt(d->transform.mapRect(QRectF(0, 0, 1, -1)).width());
 }
 
 int PdfImage::height() const
@@ -182,7 +182,7 @@ int PdfImage::height() const
     if (isVectorImage()) {
         return d->displayHeight;
     }
-    return static_cast<int>(d->transform.mapRect(QRectF(0, 0, 1, -1)).height());
+    return truncateToInt(d->transform.mapRect(QRectF(0, 0, 1, -1)).height());
 }
 
 int PdfImage::sourceWidth() const

@@ -18,6 +18,21 @@ class PdfPageData;
 /// Raster images wider and taller than this in total are not decoded.
 constexpr qint64 PdfMaxImagePixels = 100'000'000;
 
+/// @p v truncated toward zero; values a malformed file can make unrepresentable give 0 or the int limit.
+inline int truncateToInt(double v)
+{
+    if (!(v == v)) {
+        return 0;
+    }
+    if (v >= 2147483647.0) {
+        return 2147483647;
+    }
+    if (v <= -2147483648.0) {
+        return -2147483647 - 1;
+    }
+    return static_cast<int>(v);
+}
+
 struct PdfImageRefHash
 {
     std::size_t operator()(const PdfImageRef &ref) const { return qHash(ref); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include <memory>
 #include <mutex>
 
@@ -11,7 +13,7 @@ namespace Orvane {
 ///
 /// The swap touches process-wide state, so every scope also holds one recursive mutex: PDF work of all
 /// documents and threads is serialised, and nested scopes on one thread are fine.
-class PopplerParamsScope
+class ORVANE_EXPORT PopplerParamsScope
 {
 public:
     PopplerParamsScope();

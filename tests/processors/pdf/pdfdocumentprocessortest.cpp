@@ -8,6 +8,7 @@
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
+#include "processors/barcode/barcodedecoder.h"
 
 #include "support/barcoderenderer.h"
 #include "support/pdffixtures.h"
@@ -298,6 +299,44 @@ private Q_SLOTS:
             QCOMPARE(child.childNodes()[0].content().toByteArray(), QByteArray("TESTTICKET 1234"));
         }
         QCOMPARE(root.childNodes().back().mimeType(), QStringLiteral("text/plain"));
+    }
+
+    void testAspectRatioRetry_data()
+    {
+        QTest::addColumn<bool>("squashed");
+        QTest::newRow("square samples") << false;
+        QTest::newRow("samples squashed to half height") << true;
+    }
+    void testAspectRatioRetry()
+    {
+        // Squashed samples shown as a square only decode once scaled back to the drawn proportions.
+        QFETCH(bool, squashed);
+        auto barcode = renderBarcode(QByteArray("TESTTICKET 1234"), BarcodeSymbology::Aztec);
+        if (squashed) {
+            barcode
+                = barcode.scaled(barcode.width(), barcode.height() / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            BarcodeDecoder decoder;
+            QVERIFY(decoder.decodeBinary(barcode.convertToFormat(QImage::Format_Grayscale8), BarcodeDecoder::Aztec)
+                        .isEmpty());
+        }
+        RawPdfWriter w;
+        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, graySamples(barcode), true);
+        RawPdfWriter::Page page;
+        page.content = "q 150 0 0 150 50 500 cm /Im1 Do Q";
+        page.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
+        w.addPage(page);
+
+        ExtractorEngine engine;
+        engine.setData(w.write());
+        engine.extract();
+        const auto root = engine.rootDocumentNode();
+        QCOMPARE(
+            childMimeTypes(root), (QStringList { QStringLiteral("internal/qimage"), QStringLiteral("text/plain") }));
+        const auto image = root.childNodes()[0];
+        // The node keeps the picture as decoded from the file.
+        QCOMPARE(image.content().value<QImage>().size(), barcode.size());
+        QCOMPARE(image.childNodes().size(), 1u);
+        QCOMPARE(image.childNodes()[0].content().toByteArray(), QByteArray("TESTTICKET 1234"));
     }
 
     void testFullPageImage_data()

@@ -1,4 +1,5 @@
 #include "processors/pdf/pdfdocument.h"
+#include "processors/pdf/popplerutils_p.h"
 
 #include "support/pdffixtures.h"
 #include "support/rawpdfwriter.h"
@@ -247,6 +248,25 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Got invalid PDF document! \\d+$")));
         QVERIFY(!PdfDocument::fromData(data));
         QCOMPARE(globalParams.get(), beforePtr);
+        globalParams.reset();
+    }
+
+    void testParamsScope()
+    {
+        auto app = std::make_unique<GlobalParams>();
+        GlobalParams *appParams = app.get();
+        globalParams = std::move(app);
+        {
+            PopplerParamsScope outer;
+            GlobalParams *own = globalParams.get();
+            QVERIFY(own && own != appParams);
+            {
+                PopplerParamsScope inner;
+                QVERIFY(globalParams && globalParams.get() != own && globalParams.get() != appParams);
+            }
+            QCOMPARE(globalParams.get(), own);
+        }
+        QCOMPARE(globalParams.get(), appParams);
         globalParams.reset();
     }
 

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Orvane;
@@ -141,6 +142,21 @@ private Q_SLOTS:
         QCOMPARE(l.page.imagesInRect(0, 0, 0.05, 1).size(), 0);
     }
 
+    void testHugeMatrix()
+    {
+        // Sizes past the int range are clamped, not converted with undefined behaviour.
+        RawPdfWriter w;
+        const int obj = w.addImage(10, 10, "/DeviceGray", 8, QByteArray(100, '\x80'));
+        auto l = load(imagePdf(w, obj, { "99999999999 0 0 99999999999 0 0", "99999999999 0 0 1 0 0" }));
+        QVERIFY(l.doc);
+        QCOMPARE(l.page.imageCount(), 2);
+        QCOMPARE(l.page.image(0).width(), std::numeric_limits<int>::max());
+        QCOMPARE(l.page.image(1).sourceWidth(), 10);
+        QCOMPARE(l.page.image(1).hasAspectRatioTransform(), false);
+        QCOMPARE(plausibleBarcodeTypes(l.page.image(0), BarcodeDecoder::AnyBarcode), BarcodeDecoder::BarcodeTypes());
+        QCOMPARE(l.page.image(0).image().size(), QSize(10, 10));
+    }
+
     void testFormats_data()
     {
         QTest::addColumn<QByteArray>("colorSpace");
@@ -264,6 +280,21 @@ private Q_SLOTS:
         bw.setLoadingHints({});
         QCOMPARE(bw.image().format(), QImage::Format_Grayscale8);
         QCOMPARE(bw.image().cacheKey(), gray.cacheKey());
+    }
+
+    void testInlineImage()
+    {
+        // Inline images have no object to decode later: not recorded, and the content after them still counts.
+        RawPdfWriter w;
+        RawPdfWriter::Page page;
+        page.content = "q 100 0 0 100 50 500 cm BI /W 4 /H 2 /CS /G /BPC 8 ID "
+            + QByteArray("\x00\x45\x49\x20\x51\x00\xff\x00", 8)
+            + " EI Q BT /F1 12 Tf 50 300 Td (After the image) Tj ET";
+        w.addPage(page);
+        auto l = load(w.write());
+        QVERIFY(l.doc);
+        QCOMPARE(l.page.imageCount(), 0);
+        QVERIFY(l.page.text().contains(QLatin1String("After the image")));
     }
 
     void testCacheAcrossPages()

@@ -1,4 +1,6 @@
+#include "engine/extractorengine.h"
 #include "engine/scriptapi/barcode.h"
+#include "engine/scriptruntime_p.h"
 #include "processors/barcode/barcodedecoder.h"
 #include "processors/pdf/pdfdocument.h"
 
@@ -122,6 +124,20 @@ private Q_SLOTS:
         QCOMPARE(binary.toInt(), int('T'));
         QVERIFY(js.evaluate(QStringLiteral("Barcode.decodeAztecBinary('text')")).isUndefined());
         QCOMPARE(js.evaluate(QStringLiteral("page.images[0].width")).toInt(), 150);
+        // Pages reach scripts as gadgets whose invokables can be called.
+        QCOMPARE(js.evaluate(QStringLiteral("page.imagesInRect(0, 0, 1, 0.5).length")).toInt(), 1);
+        QCOMPARE(
+            js.evaluate(QStringLiteral("typeof page.textInRect(0, 0, 1, 1)")).toString(), QStringLiteral("string"));
+    }
+
+    void testRuntimeGlobal()
+    {
+        // Scripts of an engine decode with that engine's decoder.
+        ExtractorEngine engine;
+        auto js = engine.scriptEngine()->jsEngine();
+        QVERIFY(js);
+        js->globalObject().setProperty(QStringLiteral("img"), js->toScriptValue(QVariant::fromValue(m_small)));
+        QCOMPARE(js->evaluate(QStringLiteral("Barcode.decodeAztec(img)")).toString(), QString::fromLatin1(Payload));
     }
 };
 
