@@ -129,8 +129,12 @@ void IcalEventProcessor::afterExtraction(ExtractorDocumentNode &node, const Extr
         return;
     }
     const auto result = node.result();
-    if (result.size() == 1 && node.usedExtractor().isEmpty()
-        && result.result().at(0).userType() == qMetaTypeId<Event>()) {
+    if (result.size() != 1 || !node.usedExtractor().isEmpty()) {
+        return;
+    }
+    // an object that does not read back as a value object is not a plain event either
+    const auto values = result.result();
+    if (values.size() == 1 && values.at(0).userType() == qMetaTypeId<Event>()) {
         node.setResult(ExtractorResult());
     }
 }

@@ -36,6 +36,9 @@ static QByteArray harArchive()
                 QJsonObject { { QStringLiteral("content"),
                     QJsonObject {
                         { QStringLiteral("text"), QStringLiteral("<html><body><p>x</p></body></html>") } } } } } },
+        QJsonObject { { QStringLiteral("startedDateTime"), QStringLiteral("2026-11-05T09:30:00.000+02:00") },
+            { QStringLiteral("request"),
+                QJsonObject { { QStringLiteral("url"), QStringLiteral("https://example.com/p") } } } },
         QJsonObject { { QStringLiteral("startedDateTime"), QStringLiteral("not a date") } },
     };
     return QJsonDocument(
@@ -50,16 +53,17 @@ private Q_SLOTS:
     void testParseHar()
     {
         const auto responses = Internal::parseHarArchive(harArchive());
-        QCOMPARE(responses.size(), 3);
+        QCOMPARE(responses.size(), 4);
         QCOMPARE(responses[0].url(), QUrl(QStringLiteral("https://example.com/a%20b")));
         QCOMPARE(responses[0].content(), QByteArray(jsonLd));
         QCOMPARE(
             responses[0].requestDateTime(), QDateTime({ 2026, 11, 3 }, { 10, 20, 30, 250 }, Qt::OffsetFromUTC, 3600));
         QCOMPARE(responses[0].requestDateTime().offsetFromUtc(), 3600);
         QCOMPARE(responses[1].content(), QByteArray("<html><body><p>x</p></body></html>"));
-        QVERIFY(responses[2].url().isEmpty());
-        QVERIFY(responses[2].content().isEmpty());
-        QVERIFY(!responses[2].requestDateTime().isValid());
+        QCOMPARE(responses[2].requestDateTime(), QDateTime({ 2026, 11, 5 }, { 9, 30 }, Qt::OffsetFromUTC, 7200));
+        QVERIFY(responses[3].url().isEmpty());
+        QVERIFY(responses[3].content().isEmpty());
+        QVERIFY(!responses[3].requestDateTime().isValid());
 
         QVERIFY(Internal::parseHarArchive("{\"log\": [").isEmpty());
         QVERIFY(Internal::parseHarArchive("[1, 2]").isEmpty());
@@ -72,14 +76,18 @@ private Q_SLOTS:
         auto root = engine.rootDocumentNode();
         QCOMPARE(root.mimeType(), QStringLiteral("internal/har-archive"));
         const auto result = engine.extract();
-        QCOMPARE(root.childNodes().size(), 3u);
+        QCOMPARE(root.childNodes().size(), 4u);
         QCOMPARE(root.childNodes()[0].mimeType(), QStringLiteral("internal/http-response"));
         QCOMPARE(root.childNodes()[0].contextDateTime(),
             QDateTime({ 2026, 11, 3 }, { 10, 20, 30, 250 }, Qt::OffsetFromUTC, 3600));
         // the bodies are probed: JSON-LD below the first entry, HTML below the second
         QCOMPARE(root.childNodes()[0].childNodes().at(0).mimeType(), QStringLiteral("application/ld+json"));
         QCOMPARE(root.childNodes()[1].childNodes().at(0).mimeType(), QStringLiteral("text/html"));
-        QVERIFY(root.childNodes()[2].childNodes().empty());
+        QCOMPARE(root.childNodes()[1].contextDateTime(), QDateTime({ 2026, 11, 4 }, { 8, 0 }, Qt::UTC));
+        QCOMPARE(
+            root.childNodes()[2].contextDateTime(), QDateTime({ 2026, 11, 5 }, { 9, 30 }, Qt::OffsetFromUTC, 7200));
+        QVERIFY(root.childNodes()[3].childNodes().empty());
+        QVERIFY(!root.childNodes()[3].contextDateTime().isValid());
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).toObject().value(QLatin1String("reservationNumber")).toString(), QStringLiteral("E1"));
         QCOMPARE(result.at(0).toObject().value(QLatin1String("modifiedTime")).toString(),

@@ -2,6 +2,7 @@
 #include "engine/extractordocumentprocessor.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorfilter.h"
+#include "engine/extractorresult.h"
 #include "processors/icalcalendarprocessor.h"
 #include "support/plistbuilder.h"
 
@@ -158,6 +159,16 @@ private Q_SLOTS:
         result = engine.extract();
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Party"));
+
+        // one stored object that reads back as no value object at all is kept, not mistaken for an event
+        engine.clear();
+        engine.setHints({});
+        engine.setData(calendar(vevent("DTSTART:20260710T083000Z\n" + storedProperty("[{\"@type\":\"NoSuchType\"}]"))));
+        engine.extract();
+        const auto kept = engine.rootDocumentNode().childNodes().at(0).result().jsonLdResult();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).toObject().value(QLatin1String("@type")).toString(), QStringLiteral("NoSuchType"));
+        engine.setHints(ExtractorEngine::KeepGenericEvents);
 
         // not an array: nothing stored, the plain event is built instead
         engine.clear();
