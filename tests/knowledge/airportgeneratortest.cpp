@@ -33,8 +33,8 @@ private Q_SLOTS:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
 
-        for (const char *file : { "src/knowledge/airportdata.cpp", "src/knowledge/airportnamedata.cpp",
-                 "src/platform/zuatlas/zuatlasdata.cpp" }) {
+        for (const char *file : { "src/knowledge/airportdb_data.cpp", "src/knowledge/airportnames_data.cpp",
+                 "src/platform/zuatlas/zuatlas_data.cpp" }) {
             QFile generated(out.filePath(QLatin1String(file)));
             QFile committed(source + QLatin1Char('/') + QLatin1String(file));
             QVERIFY2(generated.open(QFile::ReadOnly), file);

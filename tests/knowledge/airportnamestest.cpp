@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Orvane;
 using namespace Orvane::KnowledgeDb;
 

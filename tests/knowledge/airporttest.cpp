@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Orvane;
 using namespace Orvane::KnowledgeDb;
 

@@ -2,8 +2,8 @@
 // ZuAtlas layer from the shared data sets and a zone sampling made by zonesampler.js.
 //
 // usage: orvane-atlasgen <knowledgedb data dir> <zone samples> <output root>
-// Writes <output root>/src/knowledge/airportdata.cpp, .../airportnamedata.cpp and
-// .../src/platform/zuatlas/zuatlasdata.cpp; prints statistics on standard output.
+// Writes <output root>/src/knowledge/airportdb_data.cpp, .../airportnames_data.cpp and
+// .../src/platform/zuatlas/zuatlas_data.cpp; prints statistics on standard output.
 
 #include "knowledge/airportnames_p.h"
 #include "knowledge/alphaid.h"
@@ -559,7 +559,7 @@ int main(int argc, char **argv)
         }
     }
 
-    // ---- airportdata.cpp ----
+    // ---- airportdb_data.cpp ----
     {
         QByteArray out = Header;
         out += "#include \"knowledge/airportdb_p.h\"\n\nnamespace Orvane {\nnamespace KnowledgeDb {\n\n";
@@ -573,10 +573,10 @@ int main(int argc, char **argv)
         }
         out += "};\nconst int airportCount = " + QByteArray::number(qulonglong(airports.size())) + ";\n\n";
         out += "} // namespace KnowledgeDb\n} // namespace Orvane\n";
-        writeFile(outRoot + QStringLiteral("src/knowledge/airportdata.cpp"), out);
+        writeFile(outRoot + QStringLiteral("src/knowledge/airportdb_data.cpp"), out);
     }
 
-    // ---- airportnamedata.cpp ----
+    // ---- airportnames_data.cpp ----
     int uniqueCount = 0, sharedCount = 0;
     size_t listSize = 0;
     {
@@ -629,10 +629,10 @@ int main(int argc, char **argv)
         out += "const uint16_t airportSharedTokenLists[] = {\n" + lists + "};\n";
         out += "const int airportSharedTokenListSize = " + QByteArray::number(qulonglong(listSize)) + ";\n\n";
         out += "} // namespace KnowledgeDb\n} // namespace Orvane\n";
-        writeFile(outRoot + QStringLiteral("src/knowledge/airportnamedata.cpp"), out);
+        writeFile(outRoot + QStringLiteral("src/knowledge/airportnames_data.cpp"), out);
     }
 
-    // ---- zuatlasdata.cpp ----
+    // ---- zuatlas_data.cpp ----
     {
         QByteArray out = Header;
         out += "#include \"platform/zuatlas/zuatlas_p.h\"\n\nnamespace Orvane {\nnamespace ZuAtlasData {\n\n";
@@ -710,7 +710,7 @@ int main(int argc, char **argv)
             + "};\nconst int regionCount = " + QByteArray::number(qulonglong(regionZoneCounts.size())) + ";\n\n";
         out += "const uint16_t regionZones[] = {\n" + regionZones + "};\n\n";
         out += "} // namespace ZuAtlasData\n} // namespace Orvane\n";
-        writeFile(outRoot + QStringLiteral("src/platform/zuatlas/zuatlasdata.cpp"), out);
+        writeFile(outRoot + QStringLiteral("src/platform/zuatlas/zuatlas_data.cpp"), out);
     }
 
     // ---- statistics for the data notice ----

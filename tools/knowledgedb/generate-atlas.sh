@@ -8,5 +8,5 @@ out=$3
 here=$(dirname "$0")
 samples=$(mktemp)
 trap 'rm -f "$samples"' EXIT
-node "$here/zonesampler.js" "$data/tz-lookup/tz.js" 12 > "$samples"
+node "$here/zonesampler.js" "$data" > "$samples"
 "$generator" "$data" "$samples" "$out"

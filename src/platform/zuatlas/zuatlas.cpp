@@ -4,7 +4,6 @@
 #include "knowledge/alphaid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 using namespace Orvane;

@@ -11,9 +11,9 @@
 namespace Orvane {
 namespace ZuAtlasData {
 
-/// Side of the zone grid at its finest level: 2^12 cells over 360 degrees of longitude and
-/// over 180 degrees of latitude.
-constexpr int GridDepth = 12;
+/// Depth of the finest zone cells: 2^17 of them over 360 degrees of longitude and over 180
+/// degrees of latitude. Most of the world is covered by far coarser cells.
+constexpr int GridDepth = 17;
 /// The top level is a plain grid of 2^TopDepth x 2^TopDepth cells, each the root of a quadtree.
 constexpr int TopDepth = 6;
 /// A tree entry at or above this value refers to a child block, below it names a zone (0: none).
@@ -83,7 +83,7 @@ extern const uint16_t regionZones[]; // zone numbers
 ORVANE_EXPORT QByteArray foldName(QStringView name);
 
 /// Zone number (1-based, 0 for none) at a position, from the grid.
-ORVANE_EXPORT int zoneNumberAt(double latitude, double longitude);
+int zoneNumberAt(double latitude, double longitude);
 
 } // namespace ZuAtlasData
 } // namespace Orvane
