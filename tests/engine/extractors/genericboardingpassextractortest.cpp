@@ -131,7 +131,7 @@ private Q_SLOTS:
                                       "Departure Munich T2\n"
                                       "Arrival Hamburg (Terminal 1)\n"
                                       "Boarding 07:35    Departure 08:00    Arrival 09:25\n"
-                                      "Frankfurt T1 is not on this trip") });
+                                      "Security check T5 and Terminal 3") });
         tree.addBarcode(0, pass({ { QStringLiteral("MUC"), QStringLiteral("HAM") } }));
         const auto result = tree.extract();
         QCOMPARE(result.size(), 1);
