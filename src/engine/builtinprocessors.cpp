@@ -9,8 +9,14 @@
 #include "engine/binarydocumentprocessor.h"
 #include "engine/jsonlddocumentprocessor.h"
 #include "engine/textdocumentprocessor.h"
+#include "processors/htmldocumentprocessor.h"
+#include "processors/httpresponseprocessor.h"
+#include "processors/icalcalendarprocessor.h"
 #include "processors/image/imagedocumentprocessor.h"
+#include "processors/mimedocumentprocessor.h"
 #include "processors/pdf/pdfdocumentprocessor.h"
+#include "processors/plistdocumentprocessor.h"
+#include "tickets/iata/iatabcbpdocumentprocessor.h"
 
 #include <memory>
 
@@ -22,7 +28,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
 
-    // IcalEventProcessor: "internal/event"
+    add(std::make_unique<IcalEventProcessor>(), u"internal/event", {}, {});
 
     add(std::make_unique<ImageDocumentProcessor>(), u"internal/qimage", { u"image/png", u"image/jpeg" }, {});
 
@@ -30,25 +36,25 @@ void ProcessorRegistry::registerBuiltins()
 
     // SsbDocumentProcessor: "internal/era-ssb"
 
-    // IataBcbpDocumentProcessor: "internal/iata-bcbp"
+    add(std::make_unique<IataBcbpDocumentProcessor>(), u"internal/iata-bcbp", {}, {});
 
     // Uic9183DocumentProcessor: "internal/uic9183"
 
     // VdvDocumentProcessor: "internal/vdv"
 
-    // IcalCalendarProcessor: "text/calendar"
+    add(std::make_unique<IcalCalendarProcessor>(), u"text/calendar", {}, {});
 
-    // PListDocumentProcessor: "application/x-plist"
+    add(std::make_unique<PListDocumentProcessor>(), u"application/x-plist", {}, {});
 
-    // HttpResponseProcessor: "internal/http-response"
+    add(std::make_unique<HttpResponseProcessor>(), u"internal/http-response", {}, {});
 
-    // HarDocumentProcessor: "internal/har-archive"
+    add(std::make_unique<HarDocumentProcessor>(), u"internal/har-archive", {}, {});
 
     add(std::make_unique<JsonLdDocumentProcessor>(), {}, { u"application/json" }, u"application/ld+json");
 
-    // MimeDocumentProcessor: fallback "message/rfc822", alias "application/mbox"
+    add(std::make_unique<MimeDocumentProcessor>(), {}, { u"application/mbox" }, u"message/rfc822");
 
-    // HtmlDocumentProcessor: fallback "text/html", alias "application/xhtml+xml"
+    add(std::make_unique<HtmlDocumentProcessor>(), {}, { u"application/xhtml+xml" }, u"text/html");
 
     add(std::make_unique<TextDocumentProcessor>(), {}, {}, u"text/plain");
 

@@ -99,6 +99,13 @@ const ExtractorDocumentProcessor *ExtractorDocumentNode::processor() const
 void ExtractorDocumentNode::setProcessor(const ExtractorDocumentProcessor *processor)
 {
     d->processor = processor;
+    d->sharedProcessor.reset();
+}
+
+void ExtractorDocumentNode::setProcessor(const std::shared_ptr<const ExtractorDocumentProcessor> &processor)
+{
+    d->processor = processor.get();
+    d->sharedProcessor = processor;
 }
 
 const std::vector<ExtractorDocumentNode> &ExtractorDocumentNode::childNodes() const

@@ -66,6 +66,8 @@ public:
     /// The processor that made this node and owns its content.
     const ExtractorDocumentProcessor *processor() const;
     void setProcessor(const ExtractorDocumentProcessor *processor);
+    /// Sets a processor that lives outside the registry; the node keeps it alive.
+    void setProcessor(const std::shared_ptr<const ExtractorDocumentProcessor> &processor);
 
     const std::vector<ExtractorDocumentNode> &childNodes() const;
     /// Appends @p child unless it is null; sets its parent to this node.

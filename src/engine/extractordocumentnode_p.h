@@ -16,6 +16,8 @@ public:
     QVariant content;
     QDateTime contextDateTime;
     const ExtractorDocumentProcessor *processor = nullptr;
+    // Keeps a processor outside the registry (the separate-process one) alive while the node is.
+    std::shared_ptr<const ExtractorDocumentProcessor> sharedProcessor;
     ExtractorResult result;
     QVariant location;
     QJSEngine *scriptEngine = nullptr;

@@ -3,6 +3,8 @@
 #include "extractordocumentprocessor.h"
 #include "processorregistry_p.h"
 
+#include "processors/externalprocessor.h"
+
 #include "datamodel/logging.h"
 
 #include <QMimeDatabase>
@@ -14,8 +16,9 @@ class ExtractorDocumentNodeFactoryPrivate
 {
 public:
     ProcessorRegistry *registry = nullptr;
-    // The processor handing PDF analysis to a separate process; null unless enabled.
-    std::unique_ptr<ExtractorDocumentProcessor> separateProcessProcessor;
+    // The processor handing PDF analysis to a separate process; null unless enabled. Shared with
+    // the nodes it made, so that switching it off does not free it under them.
+    std::shared_ptr<const ExtractorDocumentProcessor> separateProcessProcessor;
 };
 } // namespace Orvane
 
@@ -59,7 +62,7 @@ ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(
         if (node.mimeType().isEmpty()) {
             node.setMimeType(QStringLiteral("internal/external-process"));
         }
-        node.setProcessor(d->separateProcessProcessor.get());
+        node.setProcessor(d->separateProcessProcessor);
         return node;
     }
 
@@ -113,7 +116,7 @@ void ExtractorDocumentNodeFactory::setUseSeparateProcess(bool separateProcess)
 {
     if (!separateProcess) {
         d->separateProcessProcessor.reset();
+    } else if (!d->separateProcessProcessor) {
+        d->separateProcessProcessor = std::make_shared<ExternalProcessor>();
     }
-    // The separate-process processor joins with the extractor process protocol; until then
-    // enabling it keeps PDF analysis in process.
 }

@@ -1,6 +1,7 @@
 #include "extractorrepository.h"
 #include "abstractextractor.h"
 #include "extractordocumentnode.h"
+#include "extractors/genericboardingpassextractor.h"
 #include "scriptextractor.h"
 
 #include "datamodel/logging.h"
@@ -126,8 +127,6 @@ static void collectMetaData(const QString &path, std::vector<MetaDataEntry> &ent
 
 void ExtractorRepositoryData::loadAll()
 {
-    // Built-in compiled extractors join here, ahead of the scripts.
-
     QStringList searchPaths = additionalSearchPaths;
     const auto dataLocations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const auto &dir : dataLocations) {
@@ -140,7 +139,11 @@ void ExtractorRepositoryData::loadAll()
         collectMetaData(path, entries);
     }
 
-    arena = std::make_unique<ExtractorArena>(entries.size() * ExtractorArena::sizeFor<ScriptExtractor>());
+    arena = std::make_unique<ExtractorArena>(ExtractorArena::sizeFor<GenericBoardingPassExtractor>()
+        + entries.size() * ExtractorArena::sizeFor<ScriptExtractor>());
+    // Built-in compiled extractors come first, ahead of the scripts.
+    addExtractor(ExtractorRepository::ExtractorPtr(arena->make<GenericBoardingPassExtractor>()));
+
     for (const auto &entry : entries) {
         ExtractorRepository::ExtractorPtr ptr(arena->make<ScriptExtractor>());
         auto extractor = static_cast<ScriptExtractor *>(ptr.get());

@@ -33,7 +33,10 @@ private:
     {
         QStringList l;
         for (const auto &e : ExtractorRepository().extractors()) {
-            l.push_back(e->name());
+            // The built-in compiled extractors are always there; only the loaded scripts are of interest here.
+            if (!e->name().startsWith(QLatin1Char('<'))) {
+                l.push_back(e->name());
+            }
         }
         return l;
     }

@@ -1,6 +1,7 @@
 #include "engine/extractorcapabilities.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
+#include "engine/extractorrepository.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,7 +29,15 @@ int main(int argc, char **argv)
         QStringLiteral("MIME type of the input, instead of recognising it."), QStringLiteral("type"));
     QCommandLineOption capabilitiesOpt(
         QStringLiteral("capabilities"), QStringLiteral("Print what this build supports and exit."));
-    parser.addOptions({ contextDateOpt, mimeTypeOpt, capabilitiesOpt });
+    // the protocol of the separate-process mode: the extractor names are only a hint (from raw bytes
+    // the caller cannot select most script extractors), so the full selection is made here
+    QCommandLineOption extractorsOpt(QStringLiteral("extractors"),
+        QStringLiteral("Extractors the caller selected, separated by ';' (a hint)."), QStringLiteral("names"));
+    QCommandLineOption noValidationOpt(
+        QStringLiteral("no-validation"), QStringLiteral("Do not validate the result (it is never validated here)."));
+    QCommandLineOption searchPathOpt(QStringLiteral("additional-search-path"),
+        QStringLiteral("Further directory with extractor scripts; may be repeated."), QStringLiteral("dir"));
+    parser.addOptions({ contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt });
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("Input file; standard input when absent."), QStringLiteral("[file]"));
     parser.process(app);
@@ -46,7 +55,8 @@ int main(int argc, char **argv)
     }
 
     QDateTime contextDate;
-    if (parser.isSet(contextDateOpt)) {
+    // an empty value means the caller knows no context date
+    if (parser.isSet(contextDateOpt) && !parser.value(contextDateOpt).isEmpty()) {
         contextDate = QDateTime::fromString(parser.value(contextDateOpt), Qt::ISODate);
         if (!contextDate.isValid()) {
             err << "orvane-extractor: invalid context date: " << parser.value(contextDateOpt) << '\n';
@@ -73,6 +83,11 @@ int main(int argc, char **argv)
     const auto data = file.readAll();
 
     ExtractorEngine engine;
+    if (parser.isSet(searchPathOpt)) {
+        ExtractorRepository repository;
+        repository.setAdditionalSearchPaths(parser.values(searchPathOpt));
+        repository.reload();
+    }
     if (contextDate.isValid()) {
         engine.setContextDate(contextDate);
     }

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 
 using namespace Orvane;
 using namespace Orvane::Test;
@@ -228,6 +229,41 @@ private Q_SLOTS:
         ExtractorEngine engine;
         engine.setData(data, {}, u"image/png");
         QCOMPARE(engine.extract(), QJsonArray());
+    }
+
+    void testHtmlMailWithDataUrlImage()
+    {
+        const auto png = toPng(renderBarcode(QByteArray("TESTTICKET 9876"), BarcodeSymbology::Aztec));
+        const QByteArray mail = "From: tickets@example.org\r\n"
+                                "To: someone@example.org\r\n"
+                                "Subject: Your ticket\r\n"
+                                "MIME-Version: 1.0\r\n"
+                                "Content-Type: text/html; charset=utf-8\r\n"
+                                "\r\n"
+                                "<html><body><p>Your ticket:</p><img src=\"data:image/png;base64,"
+            + png.toBase64() + "\"></body></html>\r\n";
+        ExtractorEngine engine;
+        engine.setData(mail);
+        engine.extract();
+
+        // Walk down to the image; the payload node sits below it, the ticket below the payload.
+        std::vector<ExtractorDocumentNode> images;
+        std::function<void(const ExtractorDocumentNode &)> collect = [&](const ExtractorDocumentNode &n) {
+            if (n.mimeType() == QLatin1String("internal/qimage")) {
+                images.push_back(n);
+            }
+            for (const auto &c : n.childNodes()) {
+                collect(c);
+            }
+        };
+        collect(engine.rootDocumentNode());
+        QCOMPARE(images.size(), 1u);
+        QCOMPARE(images[0].childNodes().size(), 1u);
+        const auto payload = images[0].childNodes()[0];
+        QCOMPARE(payload.mimeType(), QStringLiteral("application/octet-stream"));
+        QCOMPARE(payload.content().toByteArray(), QByteArray("TESTTICKET 9876"));
+        QCOMPARE(payload.childNodes().size(), 1u);
+        QCOMPARE(payload.childNodes()[0].mimeType(), QStringLiteral("internal/test-ticket"));
     }
 
     void testWithoutEngine()

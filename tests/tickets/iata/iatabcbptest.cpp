@@ -1,4 +1,11 @@
 #include "tickets/iata/iatabcbp.h"
+#include "tickets/iata/iatabcbpparser.h"
+
+#include "datamodel/flight.h"
+#include "datamodel/person.h"
+#include "datamodel/programmembership.h"
+#include "datamodel/reservation.h"
+#include "datamodel/ticket.h"
 #include "support/iatabcbpbuilder.h"
 
 #include <QTest>
@@ -202,6 +209,52 @@ private Q_SLOTS:
         QCOMPARE(bcbp.repeatedConditionalSection(0).frequenFlyerNumber(), QStringLiteral("992000123456789"));
     }
 
+    void testMutatedPasses()
+    {
+        // Size fields and leg counts taken from damaged passes must never lead a read outside the text
+        // (the sanitizer build checks that); every accessor is exercised on every variant.
+        const auto base = buildIataBcbp(twoLegPass());
+        const QString alphabet = QStringLiteral("0123456789ABCDEF>^ -M/\n");
+        quint32 seed = 42;
+        const auto next = [&seed]() {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        int valid = 0;
+        for (int round = 0; round < 3000; ++round) {
+            auto text = base;
+            const int edits = 1 + int(next() % 4);
+            for (int i = 0; i < edits; ++i) {
+                const int pos = int(next() % uint(text.size()));
+                switch (next() % 3) {
+                case 0:
+                    text[pos] = alphabet[int(next() % uint(alphabet.size()))];
+                    break;
+                case 1:
+                    text.truncate(std::max(47, pos));
+                    break;
+                default:
+                    text.insert(pos, alphabet[int(next() % uint(alphabet.size()))]);
+                    break;
+                }
+            }
+            const IataBcbp bcbp(text);
+            valid += bcbp.isValid();
+            for (int leg = -1; leg <= 5; ++leg) {
+                bcbp.repeatedMandatorySection(leg).dateOfFlight(QDateTime(QDate(2024, 1, 1), QTime()));
+                bcbp.repeatedConditionalSection(leg).frequenFlyerNumber();
+                bcbp.airlineUseSection(leg);
+            }
+            bcbp.uniqueConditionalSection().dateOfIssue(QDateTime(QDate(2024, 1, 1), QTime()));
+            bcbp.securitySection().securityData();
+            bcbp.hasSecuritySection();
+            IataBcbpParser::parseText(text, QDateTime(QDate(2024, 1, 1), QTime()));
+        }
+        // Some variants stay valid, most do not: both paths were taken.
+        QVERIFY(valid > 0);
+        QVERIFY(valid < 3000);
+    }
+
     void testDates_data()
     {
         QTest::addColumn<QString>("dayOfFlight");
@@ -261,6 +314,125 @@ private Q_SLOTS:
         const IataBcbp bcbp(buildIataBcbp(pass));
         QVERIFY(bcbp.isValid());
         QCOMPARE(bcbp.uniqueConditionalSection().dateOfIssue(context), expected);
+    }
+
+    void testParseTwoLegs()
+    {
+        const auto text = buildIataBcbp(twoLegPass());
+        const auto legs = IataBcbpParser::parse(IataBcbp(text), QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        QCOMPARE(legs.size(), 2);
+
+        const auto first = legs[0].value<FlightReservation>();
+        QCOMPARE(first.reservationNumber(), QStringLiteral("ABC123"));
+        QCOMPARE(first.airplaneSeat(), QStringLiteral("12A"));
+        QCOMPARE(first.passengerSequenceNumber(), QStringLiteral("15"));
+        const auto person = first.underName().value<Person>();
+        QCOMPARE(person.familyName(), QStringLiteral("MUSTERMANN"));
+        QCOMPARE(person.givenName(), QStringLiteral("ERIKA"));
+        QCOMPARE(first.reservedTicket().value<Ticket>().ticketToken(), QLatin1String("aztecCode:") + text);
+        QCOMPARE(first.programMembershipUsed().membershipNumber(), QStringLiteral("992000123456789"));
+        QCOMPARE(first.programMembershipUsed().programName(), QStringLiteral("LH"));
+        QCOMPARE(first.programMembershipUsed().member().familyName(), QStringLiteral("MUSTERMANN"));
+        const auto flight1 = first.reservationFor().value<Flight>();
+        QCOMPARE(flight1.departureAirport().iataCode(), QStringLiteral("TXL"));
+        QCOMPARE(flight1.arrivalAirport().iataCode(), QStringLiteral("MUC"));
+        QCOMPARE(flight1.airline().iataCode(), QStringLiteral("LH"));
+        QCOMPARE(flight1.flightNumber(), QStringLiteral("123"));
+        // Reckoned from the issue day (2024-04-04), not from the later context.
+        QCOMPARE(flight1.departureDay(), QDate(2024, 4, 9));
+        QVERIFY(flight1.departureAirport().name().isEmpty());
+        QVERIFY(!flight1.departureTime().isValid());
+
+        const auto second = legs[1].value<FlightReservation>();
+        const auto flight2 = second.reservationFor().value<Flight>();
+        QCOMPARE(flight2.departureAirport().iataCode(), QStringLiteral("MUC"));
+        QCOMPARE(flight2.arrivalAirport().iataCode(), QStringLiteral("JFK"));
+        QCOMPARE(flight2.airline().iataCode(), QStringLiteral("UA"));
+        QCOMPARE(flight2.flightNumber(), QStringLiteral("903"));
+        QCOMPARE(flight2.departureDay(), QDate(2024, 4, 10));
+        QVERIFY(second.programMembershipUsed().membershipNumber().isEmpty());
+        QCOMPARE(second.underName().value<Person>().givenName(), QStringLiteral("ERIKA"));
+    }
+
+    void testParseFields_data()
+    {
+        QTest::addColumn<QString>("passengerName");
+        QTest::addColumn<QString>("sequenceNumber");
+        QTest::addColumn<QString>("familyName");
+        QTest::addColumn<QString>("givenName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expectedSequence");
+
+        QTest::newRow("family and given name") << "DOE/JOHN MR"
+                                               << "0015"
+                                               << "DOE"
+                                               << "JOHN MR"
+                                               << ""
+                                               << "15";
+        QTest::newRow("leading slash") << "/JOHN"
+                                       << "0015"
+                                       << ""
+                                       << ""
+                                       << "/JOHN"
+                                       << "15";
+        QTest::newRow("trailing slash") << "DOE/"
+                                        << "0015"
+                                        << ""
+                                        << ""
+                                        << "DOE/"
+                                        << "15";
+        QTest::newRow("no slash") << "JOHN DOE"
+                                  << "0015"
+                                  << ""
+                                  << ""
+                                  << "JOHN DOE"
+                                  << "15";
+        QTest::newRow("sequence of zeros") << "DOE/JOHN"
+                                           << "00000"
+                                           << "DOE"
+                                           << "JOHN"
+                                           << ""
+                                           << "";
+    }
+
+    void testParseFields()
+    {
+        QFETCH(QString, passengerName);
+        QFETCH(QString, sequenceNumber);
+        QFETCH(QString, familyName);
+        QFETCH(QString, givenName);
+        QFETCH(QString, name);
+        QFETCH(QString, expectedSequence);
+
+        auto pass = BcbpPass();
+        pass.passengerName = passengerName;
+        pass.legs[0].sequenceNumber = sequenceNumber;
+        const auto legs = IataBcbpParser::parse(IataBcbp(buildIataBcbp(pass)), QDateTime(QDate(2024, 1, 1), QTime()));
+        QCOMPARE(legs.size(), 1);
+        const auto res = legs[0].value<FlightReservation>();
+        const auto person = res.underName().value<Person>();
+        QCOMPARE(person.familyName(), familyName);
+        QCOMPARE(person.givenName(), givenName);
+        QCOMPARE(person.name(), name);
+        QCOMPARE(res.passengerSequenceNumber(), expectedSequence);
+    }
+
+    void testParseText()
+    {
+        QVERIFY(
+            IataBcbpParser::parseText(QStringLiteral("not a boarding pass"), QDateTime::currentDateTime()).isEmpty());
+        QVERIFY(IataBcbpParser::parse(IataBcbp(), QDateTime::currentDateTime()).isEmpty());
+
+        // Without a context the flight day is completed from 1970.
+        const auto legs = IataBcbpParser::parseText(buildIataBcbp(BcbpPass()), QDateTime());
+        QCOMPARE(legs.size(), 1);
+        QCOMPARE(
+            legs[0].value<FlightReservation>().reservationFor().value<Flight>().departureDay(), QDate(1970, 4, 10));
+
+        // parse itself takes the context as given: without one no flight day can be formed.
+        const auto undated = IataBcbpParser::parse(IataBcbp(buildIataBcbp(twoLegPass())), QDateTime());
+        QCOMPARE(undated.size(), 2);
+        QVERIFY(!undated[0].value<FlightReservation>().reservationFor().value<Flight>().departureDay().isValid());
     }
 };
 

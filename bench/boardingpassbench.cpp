@@ -1,0 +1,135 @@
+// extract() of a one-page boarding-pass PDF (page text and the pass as a PDF417 image) end to end, against
+// the same floor as the PDF benchmark: poppler loading the file and drawing the page once, plus one ZXing
+// decoding of the image.
+#include "engine/extractorengine.h"
+
+#include "support/barcoderenderer.h"
+#include "support/iatabcbpbuilder.h"
+#include "support/rawpdfwriter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <Stream.h>
+#include <TextOutputDev.h>
+
+#include <ZXing/ReadBarcode.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace Orvane;
+
+namespace {
+struct Fixture
+{
+    QByteArray pdf;
+    int imageObject = 0;
+};
+
+const Fixture &boardingPassPdf()
+{
+    static const Fixture fixture = [] {
+        Test::BcbpPass pass;
+        pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
+        pass.legs[0].from = QStringLiteral("MUC");
+        pass.legs[0].to = QStringLiteral("HAM");
+        pass.legs[0].dayOfFlight = QStringLiteral("075");
+        const auto barcode = Test::renderBarcode(
+            Test::buildIataBcbp(pass).toLatin1(), Test::BarcodeSymbology::PDF417, Test::BarcodeEncoding::Utf8, 1);
+        QByteArray samples;
+        for (int y = 0; y < barcode.height(); ++y) {
+            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
+        }
+        Test::RawPdfWriter w;
+        Fixture f;
+        f.imageObject = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
+        Test::RawPdfWriter::Page page;
+        page.content = "BT /F1 12 Tf 50 780 Td (BOARDING PASS MUSTERMANN/ERIKA) Tj 0 -20 Td (From Munich T2) Tj "
+                       "0 -20 Td (To Hamburg) Tj 0 -20 Td (Boarding 07:35 Departure 08:00 Gate G12) Tj ET\n"
+                       "q "
+            + QByteArray::number(barcode.width()) + " 0 0 " + QByteArray::number(barcode.height())
+            + " 50 500 cm /Im1 Do Q\n";
+        page.resources = "/XObject << /Im1 " + QByteArray::number(f.imageObject) + " 0 R >>";
+        w.addPage(page);
+        f.pdf = w.write();
+        return f;
+    }();
+    return fixture;
+}
+
+void BM_ExtractBoardingPassPdf(benchmark::State &state)
+{
+    const auto &data = boardingPassPdf().pdf;
+    {
+        ExtractorEngine engine;
+        engine.setData(data, u"boarding-pass.pdf");
+        if (engine.extract().size() != 1
+            || engine.usedCustomExtractor() != QLatin1String("<Generic PDF Boarding Pass>")) {
+            state.SkipWithError("the fixture gave no completed boarding pass");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ExtractorEngine engine;
+        engine.setData(data, u"boarding-pass.pdf");
+        benchmark::DoNotOptimize(engine.extract());
+    }
+}
+
+void BM_BoardingPassPdfFloor(benchmark::State &state)
+{
+    const auto &fixture = boardingPassPdf();
+    if (!globalParams) {
+        globalParams = std::make_unique<GlobalParams>();
+    }
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
+    hints.setIsPure(true);
+    for (auto _ : state) {
+        PDFDoc doc(new MemStream(fixture.pdf.constData(), 0, fixture.pdf.size(), Object(objNull)));
+        TextOutputDev dev(nullptr, false, 0, false, false);
+        doc.displayPageSlice(&dev, 1, 72, 72, 0, false, true, false, -1, -1, -1, -1);
+        const PDFRectangle *box = doc.getPage(1)->getCropBox();
+        std::unique_ptr<GooString> text(dev.getText(box->x1, box->y1, box->x2, box->y2));
+
+        Object obj = doc.getXRef()->fetch(fixture.imageObject, 0);
+        Dict *dict = obj.streamGetDict();
+        const int w = dict->lookup("Width").getInt();
+        const int h = dict->lookup("Height").getInt();
+        QImage img(w, h, QImage::Format_Grayscale8);
+        ImageStream stream(obj.getStream(), w, 1, 8);
+        stream.reset();
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(img.scanLine(y), stream.getLine(), std::size_t(w));
+        }
+        stream.close();
+        const auto result
+            = ZXing::ReadBarcode({ img.constBits(), w, h, ZXing::ImageFormat::Lum, int(img.bytesPerLine()) }, hints);
+        if (!result.isValid()) {
+            state.SkipWithError("the fixture's barcode was not decoded");
+            return;
+        }
+        benchmark::DoNotOptimize(result.text());
+    }
+}
+} // namespace
+
+BENCHMARK(BM_ExtractBoardingPassPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardingPassPdfFloor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

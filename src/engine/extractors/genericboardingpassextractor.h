@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/abstractextractor.h"
+#include "engine/extractorfilter.h"
+
+namespace Orvane {
+
+/// Completes the flights of boarding-pass barcodes in a PDF from the text of the page each barcode is on:
+/// airport names, terminals and, where the page allows only one reading, boarding, departure and arrival times.
+class GenericBoardingPassExtractor : public AbstractExtractor
+{
+public:
+    GenericBoardingPassExtractor();
+    ~GenericBoardingPassExtractor() override;
+
+    QString name() const override;
+    bool canHandle(const ExtractorDocumentNode &node) const override;
+    ExtractorResult extract(const ExtractorDocumentNode &node, const ExtractorEngine *engine) const override;
+
+private:
+    ExtractorFilter m_filter;
+};
+
+} // namespace Orvane
