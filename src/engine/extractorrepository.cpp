@@ -1,6 +1,7 @@
 #include "extractorrepository.h"
 #include "abstractextractor.h"
 #include "extractordocumentnode.h"
+#include "extractors/activitypubextractor.h"
 #include "extractors/genericboardingpassextractor.h"
 #include "scriptextractor.h"
 
@@ -139,9 +140,11 @@ void ExtractorRepositoryData::loadAll()
         collectMetaData(path, entries);
     }
 
-    arena = std::make_unique<ExtractorArena>(ExtractorArena::sizeFor<GenericBoardingPassExtractor>()
+    arena = std::make_unique<ExtractorArena>(ExtractorArena::sizeFor<ActivityPubExtractor>()
+        + ExtractorArena::sizeFor<GenericBoardingPassExtractor>()
         + entries.size() * ExtractorArena::sizeFor<ScriptExtractor>());
     // Built-in compiled extractors come first, ahead of the scripts.
+    addExtractor(ExtractorRepository::ExtractorPtr(arena->make<ActivityPubExtractor>()));
     addExtractor(ExtractorRepository::ExtractorPtr(arena->make<GenericBoardingPassExtractor>()));
 
     for (const auto &entry : entries) {

@@ -1,5 +1,6 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
+#include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
 #include "engine/extractors/activitypubextractor.h"
 
@@ -74,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(second.value(QLatin1String("startTime")).toString(), QStringLiteral("2024-03-02T18:00:00Z"));
         QVERIFY(!result.at(2).toObject().contains(QLatin1String("@type")));
         QCOMPARE(result.at(3).toInt(), 42);
+    }
+
+    // Through the repository, an ActivityStreams event reads back as a schema.org Event,
+    // while plain schema.org JSON-LD is left to the JSON-LD processor alone.
+    void throughEngine()
+    {
+        ExtractorEngine engine;
+        engine.setData("{\"@context\":\"https://www.w3.org/ns/activitystreams\",\"type\":\"Event\",\"name\":\"Meetup\","
+                       "\"startTime\":\"2024-03-01T18:00:00Z\",\"location\":{\"type\":\"Place\",\"name\":\"Hall\","
+                       "\"latitude\":52.5,\"longitude\":13.4}}");
+        const auto result = engine.extract();
+        QCOMPARE(result.size(), 1);
+        const auto event = result.at(0).toObject();
+        QCOMPARE(event.value(QLatin1String("@type")).toString(), QStringLiteral("Event"));
+        QCOMPARE(event.value(QLatin1String("startDate")).toString(), QStringLiteral("2024-03-01T18:00:00Z"));
+        QVERIFY(event.value(QLatin1String("location")).toObject().contains(QLatin1String("geo")));
+
+        ExtractorEngine plain;
+        plain.setData("{\"@context\":\"http://schema.org\",\"@type\":\"Event\",\"name\":\"Concert\",\"startTime\":\"x\"}");
+        const auto plainResult = plain.extract();
+        QCOMPARE(plainResult.size(), 1);
+        QVERIFY(plainResult.at(0).toObject().contains(QLatin1String("startTime")));
     }
 };
 
