@@ -14,7 +14,7 @@ QString ExtractorCapabilities::capabilitiesString()
     QTextStream out(&s);
     // the calendar layer stands on libical, which is what this line reports
     out << "Engine version      : " << ORVANE_VERSION_STRING << '\n'
-        << "Qt version          : " << qVersion() << '\n'
+        << "Qt version          : " << QT_VERSION_STR << '\n'
         << "HTML support        : libxml2\n"
         << "PDF support         : poppler (" << POPPLER_VERSION_STRING << ")\n"
         << "iCal support        : libical (" << ICAL_MAJOR_VERSION << '.' << ICAL_MINOR_VERSION << '.'

@@ -29,7 +29,9 @@ ScriptRuntime::ScriptRuntime() = default;
 ScriptRuntime::~ScriptRuntime()
 {
     if (m_watchdogThread) {
-        QMetaObject::invokeMethod(m_watchdog, &QObject::deleteLater, Qt::QueuedConnection);
+        // deleted in its own thread, together with its timer and any arming still queued to it
+        QMetaObject::invokeMethod(
+            m_watchdog, [this]() { delete m_watchdog; }, Qt::BlockingQueuedConnection);
         m_watchdogThread->quit();
         m_watchdogThread->wait();
         m_watchdogThread.reset();

@@ -46,6 +46,16 @@ public:
 Q_DECLARE_METATYPE(Inner)
 Q_DECLARE_METATYPE(Outer)
 
+/// Processor-owned document content with a property that filters read.
+class TestDocument : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title MEMBER title)
+public:
+    QString title;
+};
+Q_DECLARE_METATYPE(Orvane::Internal::OwnedPtr<TestDocument>)
+
 class FactoryTest : public QObject
 {
     Q_OBJECT
@@ -84,6 +94,8 @@ private Q_SLOTS:
                                             << QStringLiteral("application/ld+json");
         QTest::newRow("json object named .txt") << QByteArray("{\"@type\":\"Event\"}") << QStringLiteral("x.txt")
                                                 << QString() << QStringLiteral("application/ld+json");
+        QTest::newRow("bracket at the end")
+            << QByteArray("    [") << QString() << QString() << QStringLiteral("text/plain");
         QTest::newRow("invalid json") << QByteArray("{ not json at all") << QString() << QString()
                                       << QStringLiteral("text/plain");
         QTest::newRow("json string named .json")
@@ -167,6 +179,25 @@ private Q_SLOTS:
         // the MIME map kept the text processor
         node = factory.createNode(QByteArray("XTEST hello"), {}, u"text/plain");
         QVERIFY(node.content().userType() == QMetaType::QString);
+    }
+
+    void testOwnedObjectContent()
+    {
+        Internal::registerOwnedPtrType<TestDocument>();
+        TestDocument doc;
+        doc.title = QStringLiteral("Ticket 42");
+        ExtractorDocumentNode node;
+        node.setContent(QVariant::fromValue(Internal::OwnedPtr<TestDocument>(&doc)));
+        QCOMPARE(node.content().value<TestDocument *>(), &doc);
+        ExtractorFilter f;
+        f.setFieldName(QStringLiteral("title"));
+        f.setPattern(QStringLiteral("^Ticket \\d+$"));
+        ExtractorDocumentProcessor p;
+        QVERIFY(p.matchesFilter(f, node));
+        f.setPattern(QStringLiteral("^Invoice"));
+        QVERIFY(!p.matchesFilter(f, node));
+        node.setContent(QVariant::fromValue(Internal::OwnedPtr<TestDocument>()));
+        QVERIFY(!p.matchesFilter(f, node)); // a null object matches nothing
     }
 
     void testGadgetPath_data()

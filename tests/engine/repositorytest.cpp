@@ -141,6 +141,12 @@ private Q_SLOTS:
             result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("found Booking ABC123"));
         QCOMPARE(engine.usedCustomExtractor(), QLatin1String("single"));
 
+        // an additional extractor that the repository offers as well runs once
+        engine.setAdditionalExtractors({ ExtractorRepository().extractorByName(u"single") });
+        engine.setData("Booking ABC123");
+        QCOMPARE(engine.extract().size(), 1);
+        engine.setAdditionalExtractors({});
+
         engine.setData("Other text");
         QCOMPARE(engine.extract().at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("other"));
     }

@@ -1,3 +1,5 @@
+#include "testprocessors.h"
+
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
@@ -22,6 +24,18 @@ public:
     ScriptRuntime *runtime = nullptr;
     quint64 staleRun = 0;
     Q_INVOKABLE void fire() { runtime->fireWatchdogForTesting(staleRun); }
+};
+
+/// Nodes of "test/dated" carry a context date of their own, as a mail or PDF node would.
+class DatedProcessor : public ExtractorDocumentProcessor
+{
+public:
+    ExtractorDocumentNode nodeFromContent(const QVariant &content) const override
+    {
+        auto node = ExtractorDocumentProcessor::nodeFromContent(content);
+        node.setContextDateTime(QDateTime({ 2030, 1, 1 }, { 0, 0 }));
+        return node;
+    }
 };
 
 class ScriptTest : public QObject
@@ -60,7 +74,58 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        auto tree = std::make_unique<TreeProcessor>();
+        tree->fanOut = 3;
+        ExtractorDocumentNodeFactory::registerProcessor(std::move(tree), QStringView(TreeProcessor::mimeType));
+        ExtractorDocumentNodeFactory::registerProcessor(std::make_unique<DatedProcessor>(), u"test/dated");
+    }
+
+    void testTriggers_data()
+    {
+        QTest::addColumn<QStringList>("scopes");
+        QTest::addColumn<QStringList>("names");
+        const auto self = QStringLiteral("1/1");
+        const auto child = QStringLiteral("0/1");
+        QTest::newRow("no filters") << QStringList() << QStringList { self };
+        QTest::newRow("current only") << QStringList { QStringLiteral("Current") } << QStringList { self };
+        QTest::newRow("children") << QStringList { QStringLiteral("Children"), QStringLiteral("Current") }
+                                  << QStringList { child, child, child };
+        QTest::newRow("two filters, same nodes") << QStringList { QStringLiteral("Children"),
+            QStringLiteral("Descendants") } << QStringList { child, child, child, child, child, child };
+        // offered without a canHandle test, as additional extractors are: nothing in scope means one run
+        QTest::newRow("nothing in scope") << QStringList { QStringLiteral("Parent") } << QStringList { self };
+    }
+    void testTriggers()
+    {
+        QFETCH(QStringList, scopes);
+        QFETCH(QStringList, names);
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("trigger.js"),
+                "function main(content, node, trigger) {"
+                "  return {'@type': 'Event', name: trigger.content + '/' + node.content}; }"),
+            "test/tree");
+        std::vector<ExtractorFilter> filters;
+        for (const auto &scope : scopes) {
+            ExtractorFilter f;
+            f.setMimeType(QStringLiteral("test/tree"));
+            f.setScope(QVariant(scope).value<ExtractorFilter::Scope>());
+            filters.push_back(f);
+        }
+        ext.setFilters(std::move(filters));
+        ExtractorEngine engine;
+        engine.setAdditionalExtractors({ &ext });
+        engine.setContent(QVariant(1), QStringView(TreeProcessor::mimeType));
+        const auto result = engine.extract();
+        QStringList actual;
+        for (const auto &v : result) {
+            actual.push_back(v.toObject().value(QLatin1String("name")).toString());
+        }
+        QCOMPARE(actual, names);
+    }
 
     void testResultShapes_data()
     {
@@ -92,6 +157,24 @@ private Q_SLOTS:
             QCOMPARE(firstName(result), QLatin1String("hello text"));
             QCOMPARE(engine.usedCustomExtractor(), ext.name());
         }
+    }
+
+    void testNodeApi()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nodeapi.js"),
+                "function main(content, node, trigger) {\n"
+                "  var found = node.findChildNodes({mimeType: 'text/plain', scope: 'Current'});\n"
+                "  var none = node.findChildNodes({mimeType: 'text/plain', scope: 'Children'});\n"
+                "  return {'@type': 'Event', name: [found.length, found[0].mimeType, found[0].content,\n"
+                "    none.length, node.isNull, node.parent.isNull, node.childNodes.length,\n"
+                "    trigger.mimeType, node.contextDateTime.getFullYear()].join(' ')};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setContextDate(QDateTime({ 2025, 6, 1 }, { 12, 0 }));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)),
+            QLatin1String("1 text/plain hello text 0 false true 0 text/plain 2025"));
     }
 
     void testEntryPointMissing()
@@ -145,6 +228,27 @@ private Q_SLOTS:
         QCOMPARE(engine.rootDocumentNode().content().toByteArray(), data);
     }
 
+    void testNestedDataIsCopied()
+    {
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("nestedbytes.js"),
+                "function main(content, node) {\n"
+                "  if (node.parent.mimeType === 'application/octet-stream') return [];\n"
+                "  var buf = ByteArray.fromBase64('SGVsbG8gV29ybGQ=');\n"
+                "  var child = ExtractorEngine.extract(buf, 'application/octet-stream');\n"
+                "  new Uint8Array(buf)[0] = 0x4a;\n"
+                "  return {'@type': 'Event', name: child.mimeType};\n"
+                "}\n"),
+            "application/octet-stream");
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(ext, "\x01\x02\x03\x04\x05", engine, u"application/octet-stream")),
+            QLatin1String("application/octet-stream"));
+        const auto children = engine.rootDocumentNode().childNodes();
+        QCOMPARE(children.size(), 1u);
+        QCOMPARE(children[0].content().toByteArray(), QByteArray("Hello World"));
+    }
+
     void testNestedExtraction()
     {
         ScriptExtractor ext;
@@ -167,6 +271,22 @@ private Q_SLOTS:
         QCOMPARE(firstName(result), QLatin1String("12 1 true"));
         QCOMPARE(engine.hints(), ExtractorEngine::KeepGenericEvents);
         QCOMPARE(engine.rootDocumentNode().childNodes().size(), 1u);
+    }
+
+    void testContextDateAfterNestedRun()
+    {
+        // the nested run sees its node's own date; the outer run gets its own back afterwards
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("dates.js"),
+                "function main(content, node) {\n"
+                "  if (node.mimeType !== 'text/plain') return [];\n"
+                "  ExtractorEngine.extract('inner', 'test/dated');\n"
+                "  return {'@type': 'Event', name: '' + JsonLd.toDateTime('12.03.', 'dd.MM.', 'de').getFullYear()};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        engine.setContextDate(QDateTime({ 2024, 12, 20 }, { 0, 0 }));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)), QLatin1String("2025"));
     }
 
     void testWatchdog()

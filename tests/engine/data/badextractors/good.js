@@ -1,0 +1,7 @@
+function main(content, node) {
+    return {"@type": "Event", "name": content};
+}
+
+function secondEntry(content) {
+    return [];
+}

@@ -1,0 +1,59 @@
+#include "tickets/asn1/bitarrayview.h"
+
+#include <QTest>
+
+using namespace Orvane;
+
+class BitArrayViewTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void testBits()
+    {
+        const uint8_t data[] = { 0xA5, 0x0F };
+        const BitArrayView view(data, sizeof(data));
+        QCOMPARE(view.size(), 16u);
+        const uint8_t expected[] = { 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1 };
+        for (uint64_t i = 0; i < 16; ++i) {
+            QCOMPARE(view.at(i), expected[i]);
+        }
+        QCOMPARE(view.at(16), 0);
+        QCOMPARE(view.at(~uint64_t(0)), 0);
+        QCOMPARE(BitArrayView().size(), 0u);
+        QCOMPARE(BitArrayView().at(0), 0);
+    }
+
+    void testValues_data()
+    {
+        QTest::addColumn<quint64>("offset");
+        QTest::addColumn<quint64>("count");
+        QTest::addColumn<quint64>("value");
+        QTest::newRow("first byte") << quint64(0) << quint64(8) << quint64(0xA5);
+        QTest::newRow("across bytes") << quint64(4) << quint64(8) << quint64(0x50);
+        QTest::newRow("past the end counts as 0") << quint64(12) << quint64(8) << quint64(0xF0);
+        QTest::newRow("no bits") << quint64(3) << quint64(0) << quint64(0);
+        QTest::newRow("all") << quint64(0) << quint64(16) << quint64(0xA50F);
+    }
+    void testValues()
+    {
+        QFETCH(quint64, offset);
+        QFETCH(quint64, count);
+        QFETCH(quint64, value);
+        const uint8_t data[] = { 0xA5, 0x0F };
+        QCOMPARE(BitArrayView(data, sizeof(data)).valueAtMSB(offset, count), value);
+    }
+
+    void testByteArrayAndBitset()
+    {
+        const uint8_t data[] = { 0xA5, 0x0F };
+        const BitArrayView view(data, sizeof(data));
+        QCOMPARE(view.byteArrayAt(0, 2), QByteArray("\xA5\x0F", 2));
+        QCOMPARE(view.byteArrayAt(4, 2), QByteArray("\x50\xF0", 2)); // unaligned, padded with 0 bits
+        QCOMPARE(view.byteArrayAt(16, 1), QByteArray("\x00", 1));
+        QCOMPARE(view.bitsetAt<3>(0).to_ulong(), 0b101ul);
+        QCOMPARE(view.bitsetAt<5>(13).to_ulong(), 0b11100ul);
+    }
+};
+
+QTEST_GUILESS_MAIN(BitArrayViewTest)
+#include "bitarrayviewtest.moc"

@@ -1,0 +1,99 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+
+class ExtractorToolTest : public QObject
+{
+    Q_OBJECT
+private:
+    struct Run
+    {
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Run run(const QStringList &args, const QByteArray &input = {})
+    {
+        QProcess proc;
+        proc.start(QStringLiteral(ORVANE_EXTRACTOR_BINARY), args);
+        proc.write(input);
+        proc.closeWriteChannel();
+        proc.waitForFinished(30000);
+        return { proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1, proc.readAllStandardOutput(),
+            proc.readAllStandardError() };
+    }
+    static QString example()
+    {
+        return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.jsonld");
+    }
+
+private Q_SLOTS:
+    void testFile()
+    {
+        const auto r = run({ example() });
+        QCOMPARE(r.exitCode, 0);
+        QFile f(example());
+        QVERIFY(f.open(QFile::ReadOnly));
+        // the objects as they came: the engine neither normalises nor post-processes
+        QCOMPARE(QJsonDocument::fromJson(r.out), QJsonDocument::fromJson(f.readAll()));
+    }
+
+    void testContextDateAndStdin()
+    {
+        QFile f(example());
+        QVERIFY(f.open(QFile::ReadOnly));
+        const auto r = run({ QStringLiteral("--context-date"), QStringLiteral("2026-02-01T12:00:00Z") }, f.readAll());
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 2);
+        for (const auto &v : result) {
+            QCOMPARE(
+                v.toObject().value(QLatin1String("modifiedTime")).toString(), QLatin1String("2026-02-01T12:00:00Z"));
+        }
+    }
+
+    void testMimeType()
+    {
+        const auto r
+            = run({ QStringLiteral("--mime-type"), QStringLiteral("application/json") }, "{\"@type\":\"Event\"}");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out).array().size(), 1);
+    }
+
+    void testErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray();
+        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray();
+        QTest::newRow("too short") << QStringList {} << QByteArray("abc");
+        QTest::newRow("unknown MIME type")
+            << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
+            << QByteArray("hello world");
+        QTest::newRow("bad context date") << QStringList { QStringLiteral("--context-date"),
+            QStringLiteral("yesterday") } << QByteArray("hello world");
+        QTest::newRow("two files") << QStringList { example(), example() } << QByteArray();
+    }
+    void testErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        const auto r = run(args, input);
+        QVERIFY(r.exitCode > 0);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.startsWith("orvane-extractor: "));
+    }
+
+    void testCapabilities()
+    {
+        const auto r = run({ QStringLiteral("--capabilities") });
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith("Engine version      : "));
+    }
+};
+
+QTEST_GUILESS_MAIN(ExtractorToolTest)
+#include "extractortooltest.moc"
