@@ -74,7 +74,7 @@ void IcalEventProcessor::addChildNodes(ExtractorDocumentNode &node, const Extrac
     if (!event) {
         return;
     }
-    const auto data = event->nonKDECustomProperty("X-APPLE-STRUCTURED-DATA");
+    const auto data = event->customPropertyByName("X-APPLE-STRUCTURED-DATA");
     if (data.isEmpty()) {
         return;
     }

@@ -132,7 +132,7 @@ bool Event::hasRecurrenceId() const
 
 QString Event::customProperty(const QByteArray &app, const QByteArray &key) const
 {
-    return nonKDECustomProperty(customName(app, key));
+    return customPropertyByName(customName(app, key));
 }
 
 void Event::setCustomProperty(const QByteArray &app, const QByteArray &key, const QString &value)
@@ -157,7 +157,7 @@ void Event::removeCustomProperty(const QByteArray &app, const QByteArray &key)
         d->customProperties.end());
 }
 
-QString Event::nonKDECustomProperty(const QByteArray &name) const
+QString Event::customPropertyByName(const QByteArray &name) const
 {
     const auto upper = name.toUpper();
     for (const auto &p : d->customProperties) {

@@ -105,7 +105,7 @@ public:
     void setCustomProperty(const QByteArray &app, const QByteArray &key, const QString &value);
     void removeCustomProperty(const QByteArray &app, const QByteArray &key);
     /// A custom property by its full name, such as "X-APPLE-STRUCTURED-DATA".
-    QString nonKDECustomProperty(const QByteArray &name) const;
+    QString customPropertyByName(const QByteArray &name) const;
 
 private:
     friend class EventPrivate;

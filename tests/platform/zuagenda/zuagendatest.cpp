@@ -137,8 +137,8 @@ private Q_SLOTS:
         QCOMPARE(ev->transparency(), Event::Transparent);
         QVERIFY(ev->recurs());
         QVERIFY(!ev->hasRecurrenceId());
-        QCOMPARE(ev->nonKDECustomProperty("X-APPLE-STRUCTURED-DATA"), QStringLiteral("YnBsaXN0"));
-        QCOMPARE(ev->nonKDECustomProperty("x-custom-thing"), QStringLiteral("plain"));
+        QCOMPARE(ev->customPropertyByName("X-APPLE-STRUCTURED-DATA"), QStringLiteral("YnBsaXN0"));
+        QCOMPARE(ev->customPropertyByName("x-custom-thing"), QStringLiteral("plain"));
         QCOMPARE(ev->alarms().size(), 1);
         QCOMPARE(ev->alarms().at(0).startOffset, -900);
         QCOMPARE(ev->alarms().at(0).text, QStringLiteral("Soon"));

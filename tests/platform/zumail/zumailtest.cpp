@@ -59,6 +59,13 @@ private Q_SLOTS:
             "Content-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: "
             "base64\n\nR3LDvMOfZQ==\n")
                                       << QStringLiteral("Grüße");
+        QTest::newRow("base64 ISO-8859-1")
+            << QByteArray("Content-Type: text/plain; charset=ISO-8859-1\nContent-Transfer-Encoding: "
+                          "base64\n\n")
+                + QByteArray("Gr\xfc\xdf"
+                             "e")
+                      .toBase64()
+            << QStringLiteral("Grüße");
         QTest::newRow("8bit with CR LF") << QByteArray("Content-Type: text/plain; charset=utf-8\r\n"
                                                        "Content-Transfer-Encoding: 8bit\r\n\r\nZeile 1\r\nZeile 2\r\n")
                                          << QStringLiteral("Zeile 1\nZeile 2\n");

@@ -172,6 +172,21 @@ private Q_SLOTS:
         filter.setFieldName(QStringLiteral("X-Missing"));
         QVERIFY(!root.processor()->matchesFilter(filter, root));
 
+        // a part handed in as content: not owned, dated and filtered through its MIME parents
+        const auto message = root.content().value<ZuMail::Content *>();
+        QVERIFY(message);
+        const auto textPart = message->contents().at(0);
+        auto partNode = engine.documentNodeFactory()->createNode(QVariant::fromValue(textPart), u"message/rfc822");
+        QCOMPARE(partNode.content().value<ZuMail::Content *>(), textPart);
+        QCOMPARE(partNode.contextDateTime(), root.contextDateTime());
+        filter.setFieldName(QStringLiteral("From"));
+        filter.setPattern(QStringLiteral("booking@example\\.com"));
+        QVERIFY(partNode.processor()->matchesFilter(filter, partNode));
+        filter.setFieldName(QStringLiteral("Content-Transfer-Encoding"));
+        filter.setPattern(QStringLiteral("quoted-printable"));
+        QVERIFY(partNode.processor()->matchesFilter(filter, partNode));
+        QVERIFY(!root.processor()->matchesFilter(filter, root));
+
         // an existing part object can be handed in as content: not owned, dated through its parents
         auto msg = engine.documentNodeFactory()->createNode(
             QVariant::fromValue(static_cast<ZuMail::Content *>(nullptr)), u"message/rfc822");
