@@ -3,6 +3,8 @@
 
 #include "knowledge/alphaid.h"
 
+#include <QtCore/private/qlocale_p.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -166,22 +168,12 @@ ZuAtlasCountry ZuAtlasCountry::fromLocation(float latitude, float longitude)
 
 ZuAtlasCountry ZuAtlasCountry::fromQLocale(QLocale::Country country)
 {
-    if (country == QLocale::AnyCountry) {
+    // Qt's code table also covers territories without locale data (Antarctica, Bouvet Island);
+    // values outside the enumeration have no entry in it.
+    if (country <= QLocale::AnyCountry || country > QLocale::LastCountry) {
         return {};
     }
-    // Qt names the country only inside a locale name ("de_DE"); its likely locale gives it.
-    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, country);
-    for (const QLocale &locale : locales) {
-        const QString name = locale.name();
-        const int sep = name.indexOf(QLatin1Char('_'));
-        if (sep >= 0) {
-            const ZuAtlasCountry c = fromAlpha2(QStringView(name).mid(sep + 1));
-            if (c.isValid()) {
-                return c;
-            }
-        }
-    }
-    return {};
+    return fromAlpha2(QString(QLocalePrivate::countryToCode(country)));
 }
 
 QString ZuAtlasCountry::alpha2() const
@@ -200,7 +192,8 @@ QList<const char *> ZuAtlasCountry::timeZoneIds() const
 ZuAtlasRegion ZuAtlasRegion::fromCode(QStringView code)
 {
     const QByteArray key = upperAscii(code).toLatin1();
-    if (key.size() < 4 || key.size() >= int(sizeof(Region::code))) {
+    // The stored codes are NUL-padded: a NUL in the input would end the comparison early.
+    if (key.size() < 4 || key.size() >= int(sizeof(Region::code)) || key.contains('\0')) {
         return {};
     }
     const auto end = regions + regionCount;

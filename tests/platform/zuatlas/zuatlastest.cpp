@@ -171,8 +171,12 @@ private Q_SLOTS:
         QTest::newRow("United States") << QLocale::UnitedStates << QStringLiteral("US");
         QTest::newRow("Switzerland") << QLocale::Switzerland << QStringLiteral("CH");
         QTest::newRow("Japan") << QLocale::Japan << QStringLiteral("JP");
+        // Territories for which Qt has no locale.
+        QTest::newRow("Antarctica") << QLocale::Antarctica << QStringLiteral("AQ");
+        QTest::newRow("Bouvet Island") << QLocale::BouvetIsland << QStringLiteral("BV");
         QTest::newRow("any") << QLocale::AnyCountry << QString();
         QTest::newRow("world") << QLocale::World << QString();
+        QTest::newRow("beyond the enumeration") << QLocale::Country(QLocale::LastCountry + 1) << QString();
     }
     void testFromQLocale()
     {
@@ -212,6 +216,9 @@ private Q_SLOTS:
         QTest::newRow("country only") << QStringLiteral("US-") << QList<QByteArray> {};
         QTest::newRow("no hyphen") << QStringLiteral("USCA") << QList<QByteArray> {};
         QTest::newRow("too long") << QStringLiteral("US-CALIF") << QList<QByteArray> {};
+        QTest::newRow("Vienna") << QStringLiteral("AT-9") << QList<QByteArray> { "Europe/Vienna" };
+        QTest::newRow("Vienna, then a NUL and more")
+            << (QStringLiteral("AT-9") + QChar(0) + QLatin1Char('Z')) << QList<QByteArray> {};
         QTest::newRow("empty") << QString() << QList<QByteArray> {};
     }
     void testRegions()
