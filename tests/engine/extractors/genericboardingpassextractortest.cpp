@@ -148,6 +148,29 @@ private Q_SLOTS:
         QCOMPARE(flight.departureTime().timeSpec(), Qt::LocalTime);
     }
 
+    void testTerminals_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("terminal");
+
+        QTest::newRow("airport code read as a terminal") << "Munich Terminal MUC\nHamburg"
+                                                         << "";
+        QTest::newRow("later terminal wins") << "Munich T1\nHamburg\nMunich T2"
+                                             << "2";
+    }
+
+    void testTerminals()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, terminal);
+        PdfTree tree({ page });
+        tree.addBarcode(0, pass({ { QStringLiteral("MUC"), QStringLiteral("HAM") } }));
+        const auto result = tree.extract();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(flightOf(result[0]).departureAirport().name(), QStringLiteral("Munich"));
+        QCOMPARE(flightOf(result[0]).departureTerminal(), terminal);
+    }
+
     void testTwoWordsOfOneAirport()
     {
         PdfTree tree({ QStringLiteral("From Frankfurt\nHamburg\nFrankfurt am Main") });
@@ -179,6 +202,10 @@ private Q_SLOTS:
             << "JFK"
             << "New York Kennedy\nArrival 06:10 Boarding 22:30 Departure 23:00" << local(flightDay, 22, 30)
             << local(flightDay, 23, 0) << local(flightDay.addDays(1), 6, 10);
+        QTest::newRow("boarding an hour before departure")
+            << "HAM"
+            << "Boarding 07:00 Departure 08:00 Arrival 09:25" << local(flightDay, 7, 0) << local(flightDay, 8, 0)
+            << local(flightDay, 9, 25);
         QTest::newRow("one time") << "HAM"
                                   << "Departure 08:00" << QDateTime() << QDateTime() << QDateTime();
         QTest::newRow("four times") << "HAM"

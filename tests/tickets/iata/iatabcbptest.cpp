@@ -78,6 +78,9 @@ private Q_SLOTS:
         pass = twoLegPass();
         pass.uniqueConditional = bcbpUniqueConditional(QLatin1Char('4'), QStringLiteral("400"), QStringLiteral("LH"));
         QTest::newRow("day of issue 400") << buildIataBcbp(pass) << false;
+        // Size fields are hexadecimal in either case; read any other way the second leg is misplaced.
+        QTest::newRow("lower-case hexadecimal size")
+            << QString(buildIataBcbp(twoLegPass())).replace(58, 2, QStringLiteral("4b")) << true;
     }
 
     void testValidation()
@@ -194,6 +197,33 @@ private Q_SLOTS:
         QVERIFY(!bcbp.hasSecuritySection());
     }
 
+    void testUniqueConditionalPresence_data()
+    {
+        QTest::addColumn<QString>("variablePart");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("airlineUse");
+
+        // A ">" alone does not make the section: the leg's variable part must hold more than its header.
+        QTest::newRow("header only") << ">600" << false << ">600";
+        QTest::newRow("header and one more") << ">6000" << true << "";
+        QTest::newRow("no version indicator") << "X6000" << false << "X6000";
+    }
+
+    void testUniqueConditionalPresence()
+    {
+        QFETCH(QString, variablePart);
+        QFETCH(bool, present);
+        QFETCH(QString, airlineUse);
+
+        auto pass = BcbpPass();
+        pass.legs[0].airlineUse = variablePart;
+        const IataBcbp bcbp(buildIataBcbp(pass));
+        QVERIFY(bcbp.isValid());
+        QCOMPARE(bcbp.hasUniqueConditionalSection(), present);
+        QCOMPARE(bcbp.uniqueConditionalSection().isEmpty(), !present);
+        QCOMPARE(bcbp.airlineUseSection(0), airlineUse);
+    }
+
     void testOversizedFieldSizes()
     {
         // Size fields that claim more than the pass holds are cut to the text, and a negative remainder
@@ -272,6 +302,8 @@ private Q_SLOTS:
             << "366" << QDateTime(QDate(2025, 1, 5), QTime()) << QDate(2026, 1, 1);
         QTest::newRow("day 0") << "000" << midJune << QDate();
         QTest::newRow("blank day") << "   " << midJune << QDate();
+        QTest::newRow("blank before the digits") << " 99" << QDateTime(QDate(2024, 1, 1), QTime()) << QDate(2024, 4, 8);
+        QTest::newRow("blank after the digits") << "99 " << QDateTime(QDate(2024, 1, 1), QTime()) << QDate(2024, 4, 8);
         QTest::newRow("no context") << "100" << QDateTime() << QDate();
     }
 
