@@ -349,7 +349,11 @@ QJSValue JsApi::JsonLd::toGeoCoordinates(const QString &mapUrl) const
 
 QJSValue JsApi::JsonLd::readQDateTime(const QVariant &obj, const QString &propName) const
 {
-    const auto mo = QMetaType::metaObjectForType(obj.userType());
+    // A QObject's meta-object describes the object, not the pointer the variant holds:
+    // reading that pointer as a gadget would crash.
+    const bool isObject = QMetaType::typeFlags(obj.userType()) & QMetaType::PointerToQObject;
+    const auto object = isObject ? obj.value<QObject *>() : nullptr;
+    const auto mo = isObject ? (object ? object->metaObject() : nullptr) : QMetaType::metaObjectForType(obj.userType());
     if (!mo) {
         return {};
     }
@@ -358,7 +362,8 @@ QJSValue JsApi::JsonLd::readQDateTime(const QVariant &obj, const QString &propNa
         qWarning() << "Unknown property name:" << mo->className() << propName;
         return {};
     }
-    return toJson(mo->property(idx).readOnGadget(obj.constData()));
+    const auto prop = mo->property(idx);
+    return toJson(object ? prop.read(object) : prop.readOnGadget(obj.constData()));
 }
 
 QJSValue JsApi::JsonLd::apply(const QJSValue &lhs, const QJSValue &rhs) const

@@ -248,6 +248,13 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Unknown property name: Orvane::TrainTrip \"nothing\"");
         QVERIFY(m_jsonLd->readQDateTime(QVariant::fromValue(trip), QStringLiteral("nothing")).isUndefined());
         QVERIFY(m_jsonLd->readQDateTime(QVariant(5), QStringLiteral("x")).isUndefined());
+        // objects (a PDF document, a wallet pass) are read as objects, not as gadgets
+        QObject object;
+        object.setObjectName(QStringLiteral("pass"));
+        QCOMPARE(eval(QStringLiteral("JsonLd.readQDateTime(JsonLd, 'objectName')")).toString(), QString());
+        QCOMPARE(m_jsonLd->readQDateTime(QVariant::fromValue(&object), QStringLiteral("objectName")).toString(),
+            QLatin1String("pass"));
+        QVERIFY(m_jsonLd->readQDateTime(QVariant::fromValue<QObject *>(nullptr), QStringLiteral("x")).isUndefined());
 
         const auto json = m_jsonLd->toJson(QVariant::fromValue(trip));
         QCOMPARE(json.property(QStringLiteral("trainNumber")).toString(), QLatin1String("RE 7"));
