@@ -322,9 +322,36 @@ QJSValue JsApi::JsonLd::toJson(const QVariant &v) const
     return m_engine->toScriptValue(JsonLdDocument::toJsonValue(v));
 }
 
+// A script's ArrayBuffer and its variant form share their bytes, and so would the new buffer.
+static QVariant detachBuffers(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QByteArray: {
+        const auto data = v.toByteArray();
+        return QByteArray(data.constData(), data.size());
+    }
+    case QMetaType::QVariantMap: {
+        auto map = v.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            it.value() = detachBuffers(it.value());
+        }
+        return map;
+    }
+    case QMetaType::QVariantList: {
+        auto list = v.toList();
+        for (auto &elem : list) {
+            elem = detachBuffers(elem);
+        }
+        return list;
+    }
+    default:
+        return v;
+    }
+}
+
 QJSValue JsApi::JsonLd::clone(const QJSValue &v) const
 {
-    return m_engine->toScriptValue(v.toVariant());
+    return m_engine->toScriptValue(detachBuffers(v.toVariant()));
 }
 
 QJSValue JsApi::JsonLd::toGeoCoordinates(const QString &mapUrl) const

@@ -267,6 +267,12 @@ private Q_SLOTS:
 
         const auto cloned = eval(QStringLiteral("var o = {a: {b: 1}}; var c = JsonLd.clone(o); c.a.b = 2; o.a.b"));
         QCOMPARE(cloned.toInt(), 1);
+        // buffers are copied too, also inside objects and arrays
+        const auto buffers = eval(QStringLiteral(
+            "var b = ByteArray.fromBase64('AAEC'); var k = JsonLd.clone(b); var ko = JsonLd.clone({x: [b]});"
+            "new Uint8Array(k)[0] = 9; new Uint8Array(ko.x[0])[1] = 9;"
+            "[k instanceof ArrayBuffer, ko.x[0] instanceof ArrayBuffer, new Uint8Array(b).join(',')].join(' ')"));
+        QCOMPARE(buffers.toString(), QLatin1String("true true 0,1,2"));
     }
 
     void testInflate()
