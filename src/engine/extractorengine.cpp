@@ -164,6 +164,10 @@ static void stampContextDate(ExtractorDocumentNode &node)
     const auto dtText = dt.toString(Qt::ISODate);
     auto result = node.result().jsonLdResult();
     for (auto it = result.begin(); it != result.end(); ++it) {
+        // a JSON-LD input passes through as it came: what is not an object stays as it is
+        if (!(*it).isObject()) {
+            continue;
+        }
         auto obj = (*it).toObject();
         if (obj.contains(QLatin1String("modifiedTime"))) {
             continue;

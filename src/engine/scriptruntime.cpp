@@ -127,6 +127,8 @@ void ScriptRuntime::popRun()
     auto &outer = m_runs.back();
     outer.timer.start();
     m_watchdog->activeRun = outer.id;
+    // an interruption of the nested run is not one of the outer run, which has time left
+    m_engine->setInterrupted(false);
     const auto remaining = int(std::max<qint64>(outer.remainingMs, 0));
     QMetaObject::invokeMethod(
         m_watchdog, [w = m_watchdog, id = outer.id, remaining]() { w->arm(id, remaining); }, Qt::QueuedConnection);

@@ -115,6 +115,17 @@ private Q_SLOTS:
         engine.setData(input);
         result = engine.extract();
         QVERIFY(!result.at(0).toObject().contains(QLatin1String("modifiedTime")));
+
+        // only objects are stamped; other elements of a JSON-LD input pass through unchanged
+        engine.setContextDate(dt);
+        engine.setData(QByteArray("[1, \"text\", [], {\"@type\":\"Event\"}]"));
+        result = engine.extract();
+        QCOMPARE(result.size(), 4);
+        QCOMPARE(result.at(0), QJsonValue(1));
+        QCOMPARE(result.at(1), QJsonValue(QStringLiteral("text")));
+        QCOMPARE(result.at(2), QJsonValue(QJsonArray()));
+        QCOMPARE(result.at(3).toObject().value(QLatin1String("modifiedTime")).toString(),
+            QLatin1String("2024-12-20T10:30:00Z"));
     }
 
     void testExtractorsReplaceResults()

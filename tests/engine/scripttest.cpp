@@ -326,6 +326,22 @@ private Q_SLOTS:
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 
+    void testNestedRunInterrupted()
+    {
+        // the nested run loops and is stopped; the outer run goes on with its own time
+        ScriptExtractor ext;
+        setup(ext,
+            writeScript(QStringLiteral("innerloop.js"),
+                "function main(content, node) {\n"
+                "  if (node.parent.mimeType === 'text/plain') { while (true) {} }\n"
+                "  var child = ExtractorEngine.extract('nested text', 'text/plain');\n"
+                "  return {'@type': 'Event', name: 'outer ' + child.result.length};\n"
+                "}\n"));
+        ExtractorEngine engine;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^JS ERROR: .*innerloop.js")));
+        QCOMPARE(firstName(runOn(ext, "hello text", engine)), QLatin1String("outer 0"));
+    }
+
     void testLateTimeout()
     {
         ScriptExtractor quick;

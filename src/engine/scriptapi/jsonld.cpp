@@ -322,9 +322,36 @@ QJSValue JsApi::JsonLd::toJson(const QVariant &v) const
     return m_engine->toScriptValue(JsonLdDocument::toJsonValue(v));
 }
 
+// A script's ArrayBuffer and its variant form share their bytes, and so would the new buffer.
+static QVariant detachBuffers(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QByteArray: {
+        const auto data = v.toByteArray();
+        return QByteArray(data.constData(), data.size());
+    }
+    case QMetaType::QVariantMap: {
+        auto map = v.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            it.value() = detachBuffers(it.value());
+        }
+        return map;
+    }
+    case QMetaType::QVariantList: {
+        auto list = v.toList();
+        for (auto &elem : list) {
+            elem = detachBuffers(elem);
+        }
+        return list;
+    }
+    default:
+        return v;
+    }
+}
+
 QJSValue JsApi::JsonLd::clone(const QJSValue &v) const
 {
-    return m_engine->toScriptValue(v.toVariant());
+    return m_engine->toScriptValue(detachBuffers(v.toVariant()));
 }
 
 QJSValue JsApi::JsonLd::toGeoCoordinates(const QString &mapUrl) const
@@ -349,7 +376,11 @@ QJSValue JsApi::JsonLd::toGeoCoordinates(const QString &mapUrl) const
 
 QJSValue JsApi::JsonLd::readQDateTime(const QVariant &obj, const QString &propName) const
 {
-    const auto mo = QMetaType::metaObjectForType(obj.userType());
+    // A QObject's meta-object describes the object, not the pointer the variant holds:
+    // reading that pointer as a gadget would crash.
+    const bool isObject = QMetaType::typeFlags(obj.userType()) & QMetaType::PointerToQObject;
+    const auto object = isObject ? obj.value<QObject *>() : nullptr;
+    const auto mo = isObject ? (object ? object->metaObject() : nullptr) : QMetaType::metaObjectForType(obj.userType());
     if (!mo) {
         return {};
     }
@@ -358,7 +389,8 @@ QJSValue JsApi::JsonLd::readQDateTime(const QVariant &obj, const QString &propNa
         qWarning() << "Unknown property name:" << mo->className() << propName;
         return {};
     }
-    return toJson(mo->property(idx).readOnGadget(obj.constData()));
+    const auto prop = mo->property(idx);
+    return toJson(object ? prop.read(object) : prop.readOnGadget(obj.constData()));
 }
 
 QJSValue JsApi::JsonLd::apply(const QJSValue &lhs, const QJSValue &rhs) const

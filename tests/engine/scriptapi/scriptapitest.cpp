@@ -248,6 +248,13 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Unknown property name: Orvane::TrainTrip \"nothing\"");
         QVERIFY(m_jsonLd->readQDateTime(QVariant::fromValue(trip), QStringLiteral("nothing")).isUndefined());
         QVERIFY(m_jsonLd->readQDateTime(QVariant(5), QStringLiteral("x")).isUndefined());
+        // objects (a PDF document, a wallet pass) are read as objects, not as gadgets
+        QObject object;
+        object.setObjectName(QStringLiteral("pass"));
+        QCOMPARE(eval(QStringLiteral("JsonLd.readQDateTime(JsonLd, 'objectName')")).toString(), QString());
+        QCOMPARE(m_jsonLd->readQDateTime(QVariant::fromValue(&object), QStringLiteral("objectName")).toString(),
+            QLatin1String("pass"));
+        QVERIFY(m_jsonLd->readQDateTime(QVariant::fromValue<QObject *>(nullptr), QStringLiteral("x")).isUndefined());
 
         const auto json = m_jsonLd->toJson(QVariant::fromValue(trip));
         QCOMPARE(json.property(QStringLiteral("trainNumber")).toString(), QLatin1String("RE 7"));
@@ -260,6 +267,12 @@ private Q_SLOTS:
 
         const auto cloned = eval(QStringLiteral("var o = {a: {b: 1}}; var c = JsonLd.clone(o); c.a.b = 2; o.a.b"));
         QCOMPARE(cloned.toInt(), 1);
+        // buffers are copied too, also inside objects and arrays
+        const auto buffers = eval(QStringLiteral(
+            "var b = ByteArray.fromBase64('AAEC'); var k = JsonLd.clone(b); var ko = JsonLd.clone({x: [b]});"
+            "new Uint8Array(k)[0] = 9; new Uint8Array(ko.x[0])[1] = 9;"
+            "[k instanceof ArrayBuffer, ko.x[0] instanceof ArrayBuffer, new Uint8Array(b).join(',')].join(' ')"));
+        QCOMPARE(buffers.toString(), QLatin1String("true true 0,1,2"));
     }
 
     void testInflate()
