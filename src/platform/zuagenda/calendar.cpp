@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <mutex>
+#include <vector>
 
 using namespace ZuAgenda;
 
@@ -197,6 +198,38 @@ static Event readEvent(icalcomponent *comp)
     return ev;
 }
 
+// libical expands every observance of a zone up to the year asked for; a rule firing more often than
+// yearly, or yearly at every hour, minute or second, would take hours, so such a zone is not used.
+static bool isExpandableRule(const icalrecurrencetype &r)
+{
+    auto unset = [](const short *list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; };
+    return r.freq == ICAL_YEARLY_RECURRENCE && unset(r.by_second) && unset(r.by_minute) && unset(r.by_hour)
+        && unset(r.by_year_day) && unset(r.by_week_no);
+}
+
+static void dropUnexpandableZones(icalcomponent *cal)
+{
+    std::vector<icalcomponent *> bad;
+    for (auto zone = icalcomponent_get_first_component(cal, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(cal, ICAL_VTIMEZONE_COMPONENT)) {
+        bool ok = true;
+        for (auto obs = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); obs && ok;
+             obs = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            for (auto p = icalcomponent_get_first_property(obs, ICAL_RRULE_PROPERTY); p && ok;
+                 p = icalcomponent_get_next_property(obs, ICAL_RRULE_PROPERTY)) {
+                ok = isExpandableRule(icalproperty_get_rrule(p));
+            }
+        }
+        if (!ok) {
+            bad.push_back(zone);
+        }
+    }
+    for (auto zone : bad) {
+        icalcomponent_remove_component(cal, zone);
+        icalcomponent_free(zone);
+    }
+}
+
 bool ICalFormat::fromRawString(const Calendar::Ptr &calendar, const QByteArray &data)
 {
     ensureLibicalSetUp();
@@ -219,6 +252,7 @@ bool ICalFormat::fromRawString(const Calendar::Ptr &calendar, const QByteArray &
     if (auto p = icalcomponent_get_first_property(cal, ICAL_PRODID_PROPERTY)) {
         m_loadedProductId = text(icalproperty_get_prodid(p));
     }
+    dropUnexpandableZones(cal);
     for (auto comp = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); comp;
          comp = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
         calendar->addEvent(Event::Ptr::create(readEvent(comp)));

@@ -208,6 +208,15 @@ private Q_SLOTS:
         QTest::newRow("bad values") << calendar("BEGIN:VEVENT\nDTSTART:notadate\nDTEND;TZID=Nowhere:20260101T000000\n"
                                                 "GEO:a;b\nTRIGGER:x\nEND:VEVENT\n")
                                     << true;
+        // zone rules that libical would expand for every second or minute since 1970: must not hang
+        for (const char *rule : { "FREQ=SECONDLY", "FREQ=MINUTELY;INTERVAL=1" }) {
+            QTest::newRow(rule) << calendar("BEGIN:VTIMEZONE\nTZID:Fast\nBEGIN:STANDARD\nDTSTART:19700101T000000\n"
+                                            "RRULE:"
+                + QByteArray(rule)
+                + "\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:STANDARD\nEND:VTIMEZONE\n"
+                  "BEGIN:VEVENT\nDTSTART;TZID=Fast:20260710T083000\nEND:VEVENT\n")
+                                << true;
+        }
         QTest::newRow("huge line") << calendar("BEGIN:VEVENT\nSUMMARY:" + QByteArray(1 << 20, 'x') + "\nEND:VEVENT\n")
                                    << true;
     }
