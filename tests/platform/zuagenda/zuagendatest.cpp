@@ -1,5 +1,7 @@
 #include "platform/zuagenda/calendar.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ZuAgenda;
@@ -43,6 +45,7 @@ static const char customZone[] = "BEGIN:VTIMEZONE\n"
 class ZuAgendaTest : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_dir;
 private Q_SLOTS:
     void testTimes_data()
     {
@@ -69,6 +72,16 @@ private Q_SLOTS:
         QTest::newRow("VTIMEZONE, winter") << QByteArray("DTSTART;TZID=Custom Central:20261210T083000\n")
                                            << QDateTime({ 2026, 12, 10 }, { 7, 30 }, Qt::UTC)
                                            << QDateTime({ 2026, 12, 10 }, { 7, 30 }, Qt::UTC) << false;
+        // a TZID is no path: a zone file elsewhere on the system must not be loaded through it
+        QFile::copy(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"), m_dir.filePath(QStringLiteral("zone")));
+        QTest::newRow("TZID with a path")
+            << QByteArray("DTSTART;TZID=../../.." + QFile::encodeName(m_dir.path()) + "/zone:20260710T083000\n")
+            << QDateTime({ 2026, 7, 10 }, { 8, 30 }, Qt::LocalTime)
+            << QDateTime({ 2026, 7, 10 }, { 8, 30 }, Qt::LocalTime) << false;
+        QTest::newRow("libical's zone prefix")
+            << QByteArray("DTSTART;TZID=/freeassociation.sourceforge.net/Europe/Berlin:20260710T083000\n")
+            << QDateTime({ 2026, 7, 10 }, { 6, 30 }, Qt::UTC) << QDateTime({ 2026, 7, 10 }, { 6, 30 }, Qt::UTC)
+            << false;
         QTest::newRow("all day, inclusive end")
             << QByteArray("DTSTART;VALUE=DATE:20260701\nDTEND;VALUE=DATE:20260704\n")
             << QDateTime({ 2026, 7, 1 }, { 0, 0 }) << QDateTime({ 2026, 7, 3 }, { 0, 0 }) << true;
