@@ -3,7 +3,7 @@
 namespace Orvane {
 namespace PListBuilder {
 
-// Binary property list from encoded objects; offset and reference size 1 (or 2 when needed).
+// Binary property list from encoded objects; reference size 1 unless given, offsets as wide as needed.
 QByteArray bplist(const QVector<QByteArray> &objects, int root, int refSize)
 {
     QByteArray data("bplist00");
@@ -12,13 +12,12 @@ QByteArray bplist(const QVector<QByteArray> &objects, int root, int refSize)
         offsets.push_back(data.size());
         data += o;
     }
-    const int offsetSize = data.size() > 255 ? 2 : 1;
+    const int offsetSize = data.size() > 0xFFFF ? 4 : data.size() > 0xFF ? 2 : 1;
     const int tableOffset = data.size();
     for (auto off : offsets) {
-        if (offsetSize == 2) {
-            data += char(off >> 8);
+        for (int i = offsetSize - 1; i >= 0; --i) {
+            data += char((off >> (8 * i)) & 0xFF);
         }
-        data += char(off & 0xFF);
     }
     QByteArray trailer(32, '\0');
     trailer[6] = char(offsetSize);

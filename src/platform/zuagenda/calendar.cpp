@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <mutex>
+#include <vector>
 
 using namespace ZuAgenda;
 
@@ -81,6 +82,28 @@ static QByteArray tzidOf(icalproperty *prop)
     return param ? QByteArray(icalparameter_get_tzid(param)) : QByteArray();
 }
 
+// Qt opens a zone id as a file below its zone directory, so a TZID from the data is looked up only
+// when it is shaped like a zone id: no dots (no "..") and no empty segment (no leading "/").
+static bool isZoneIdShaped(const QByteArray &id)
+{
+    if (id.isEmpty() || id.size() > 64) {
+        return false;
+    }
+    for (const auto &segment : id.split('/')) {
+        if (segment.isEmpty()) {
+            return false;
+        }
+        for (const char c : segment) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+                || c == '+' || c == '-' || c == ':';
+            if (!ok) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // IANA zone ids map to QTimeZone; other zones are resolved by libical from the embedded
 // VTIMEZONE to UTC, since Qt cannot build a rule-based zone from one; floating times are local.
 static QDateTime toDateTime(const icaltimetype &t, const QByteArray &tzid)
@@ -97,7 +120,7 @@ static QDateTime toDateTime(const icaltimetype &t, const QByteArray &tzid)
         return QDateTime(date, time, Qt::UTC);
     }
     if (!tzid.isEmpty()) {
-        const QTimeZone tz(tzid);
+        const auto tz = isZoneIdShaped(tzid) ? QTimeZone(tzid) : QTimeZone();
         if (tz.isValid()) {
             return QDateTime(date, time, tz);
         }
@@ -197,6 +220,61 @@ static Event readEvent(icalcomponent *comp)
     return ev;
 }
 
+// libical expands every observance of a zone up to the year asked for; a rule firing more often than
+// yearly, or yearly at every hour, minute or second, would take hours, so such a zone is not used.
+static bool isExpandableRule(const icalrecurrencetype &r)
+{
+    auto unset = [](const short *list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; };
+    return r.freq == ICAL_YEARLY_RECURRENCE && unset(r.by_second) && unset(r.by_minute) && unset(r.by_hour)
+        && unset(r.by_year_day) && unset(r.by_week_no);
+}
+
+static void dropUnexpandableZones(icalcomponent *cal)
+{
+    std::vector<icalcomponent *> bad;
+    for (auto zone = icalcomponent_get_first_component(cal, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(cal, ICAL_VTIMEZONE_COMPONENT)) {
+        bool ok = true;
+        for (auto obs = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); obs && ok;
+             obs = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            for (auto p = icalcomponent_get_first_property(obs, ICAL_RRULE_PROPERTY); p && ok;
+                 p = icalcomponent_get_next_property(obs, ICAL_RRULE_PROPERTY)) {
+                ok = isExpandableRule(icalproperty_get_rrule(p));
+            }
+        }
+        if (!ok) {
+            bad.push_back(zone);
+        }
+    }
+    for (auto zone : bad) {
+        icalcomponent_remove_component(cal, zone);
+        icalcomponent_free(zone);
+    }
+}
+
+// libical, too, opens a TZID it finds no VTIMEZONE for as a file below its zone directory; such a
+// time is floating unless its TZID is shaped like a zone id.
+static const char freeAssociationPrefix[] = "/freeassociation.sourceforge.net/";
+
+static void dropPathLikeZoneReferences(icalcomponent *cal)
+{
+    for (auto comp = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); comp;
+         comp = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        for (auto kind : { ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY }) {
+            for (auto p = icalcomponent_get_first_property(comp, kind); p;
+                 p = icalcomponent_get_next_property(comp, kind)) {
+                const auto tzid = tzidOf(p);
+                // the prefix libical itself writes before the zone ids it knows
+                const auto id
+                    = tzid.startsWith(freeAssociationPrefix) ? tzid.mid(sizeof(freeAssociationPrefix) - 1) : tzid;
+                if (!tzid.isEmpty() && !isZoneIdShaped(id) && !icalcomponent_get_timezone(cal, tzid.constData())) {
+                    icalproperty_remove_parameter_by_kind(p, ICAL_TZID_PARAMETER);
+                }
+            }
+        }
+    }
+}
+
 bool ICalFormat::fromRawString(const Calendar::Ptr &calendar, const QByteArray &data)
 {
     ensureLibicalSetUp();
@@ -219,6 +297,8 @@ bool ICalFormat::fromRawString(const Calendar::Ptr &calendar, const QByteArray &
     if (auto p = icalcomponent_get_first_property(cal, ICAL_PRODID_PROPERTY)) {
         m_loadedProductId = text(icalproperty_get_prodid(p));
     }
+    dropUnexpandableZones(cal);
+    dropPathLikeZoneReferences(cal);
     for (auto comp = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); comp;
          comp = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
         calendar->addEvent(Event::Ptr::create(readEvent(comp)));

@@ -300,13 +300,37 @@ quint64 PListDict::valueIndex(quint64 position) const
     return m_refs.objectIndex(position + size());
 }
 
+// Many keys may refer to one long string; a key whose length rules it out is not converted.
+bool PListReader::mayReadAs(quint64 index, const QString &text) const
+{
+    const auto offset = objectOffset(index);
+    const auto size = static_cast<quint64>(m_data.size());
+    if (offset >= size) {
+        return true;
+    }
+    const auto marker = static_cast<uint8_t>(m_data.at(static_cast<int>(offset)));
+    const auto kind = marker & 0xF0;
+    if (kind != 0x40 && kind != 0x50 && kind != 0x60 && kind != 0x70) {
+        return true;
+    }
+    quint64 pos = offset + 1;
+    const auto length = readLength(pos, marker);
+    const auto units = static_cast<quint64>(text.size());
+    if (kind == 0x50 || kind == 0x60) {
+        return length == units;
+    }
+    // UTF-8: one to four bytes per UTF-16 unit
+    return length >= units && length / 4 <= units;
+}
+
 QVariant PListDict::value(const QString &key) const
 {
     if (!m_refs.m_reader || key.isEmpty()) {
         return {};
     }
     for (quint64 i = 0; i < size(); ++i) {
-        if (m_refs.m_reader->object(keyIndex(i)).toString() == key) {
+        const auto keyRef = keyIndex(i);
+        if (m_refs.m_reader->mayReadAs(keyRef, key) && m_refs.m_reader->object(keyRef).toString() == key) {
             return m_refs.m_reader->object(valueIndex(i));
         }
     }
@@ -316,17 +340,26 @@ QVariant PListDict::value(const QString &key) const
 namespace {
 // Keyed archives share objects constantly, so sharing is fine; an object referring back to one of
 // its ancestors is a cycle and becomes null. The budget bounds graphs that fan out (each level
-// referring to the next twice) and the depth bounds the stack.
+// referring to the next twice) and the depth bounds the stack. Sharing also lets a small archive
+// refer to one long string or one large dictionary again and again, so the text produced and the
+// dictionary entries searched are bounded by a few times the size of the data as well.
 struct ArchiveConverter
 {
     PListArray objects;
     std::vector<quint64> path;
     int budget = 100000;
+    qint64 work = 0;
     static constexpr std::size_t MaxDepth = 256;
+
+    bool spend(qint64 amount)
+    {
+        work -= amount;
+        return work >= 0;
+    }
 
     QJsonValue convert(quint64 i)
     {
-        if (--budget < 0 || path.size() >= MaxDepth) {
+        if (--budget < 0 || work < 0 || path.size() >= MaxDepth) {
             return QJsonValue::Null;
         }
         const auto type = objects.objectType(i);
@@ -334,8 +367,10 @@ struct ArchiveConverter
         switch (type) {
         case PListObjectType::Int:
             return value.toInt();
-        case PListObjectType::String:
-            return value.toString();
+        case PListObjectType::String: {
+            auto s = value.toString();
+            return spend(s.size()) ? QJsonValue(std::move(s)) : QJsonValue::Null;
+        }
         case PListObjectType::Dict:
             break;
         default:
@@ -353,16 +388,29 @@ struct ArchiveConverter
 
     QJsonValue convertDict(quint64 i, const PListDict &dict)
     {
+        // "$class" and at most two further lookups
+        if (!spend(3 * static_cast<qint64>(dict.size()))) {
+            return QJsonValue::Null;
+        }
         const auto cls = objects.value(dict.value(QStringLiteral("$class")).value<PListUid>().value).value<PListDict>();
+        if (!spend(static_cast<qint64>(cls.size()))) {
+            return QJsonValue::Null;
+        }
         const auto names = cls.value(QStringLiteral("$classes")).value<PListArray>();
         for (quint64 n = 0; n < names.size(); ++n) {
             const auto name = names.value(n).toString();
+            if (!spend(name.size() + 1)) {
+                return QJsonValue::Null;
+            }
             if (name == QLatin1String("NSDictionary")) {
                 const auto keys = dict.value(QStringLiteral("NS.keys")).value<PListArray>();
                 const auto values = dict.value(QStringLiteral("NS.objects")).value<PListArray>();
                 QJsonObject obj;
                 for (quint64 j = 0; j < std::min(keys.size(), values.size()); ++j) {
                     const auto key = objects.value(keys.value(j).value<PListUid>().value).toString();
+                    if (!spend(key.size())) {
+                        break;
+                    }
                     obj.insert(key, convert(values.value(j).value<PListUid>().value));
                 }
                 return obj;
@@ -392,6 +440,7 @@ QJsonValue PListReader::keyedArchiveToJson() const
     }
     const auto top = root.value(QStringLiteral("$top")).value<PListDict>();
     ArchiveConverter converter;
+    converter.work = 4 * static_cast<qint64>(m_data.size()) + 65536;
     converter.objects = root.value(QStringLiteral("$objects")).value<PListArray>();
     const auto start = top.value(QStringLiteral("root")).value<PListUid>().value;
     return converter.convert(start);

@@ -95,6 +95,8 @@ public:
 
 private:
     friend class PListArray;
+    friend class PListDict;
+    bool mayReadAs(quint64 index, const QString &text) const;
     quint64 objectOffset(quint64 index) const;
     quint64 readNumber(quint64 position, int count) const;
     quint64 readLength(quint64 &position, uint8_t marker) const;

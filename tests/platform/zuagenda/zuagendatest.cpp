@@ -1,5 +1,7 @@
 #include "platform/zuagenda/calendar.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ZuAgenda;
@@ -43,6 +45,7 @@ static const char customZone[] = "BEGIN:VTIMEZONE\n"
 class ZuAgendaTest : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_dir;
 private Q_SLOTS:
     void testTimes_data()
     {
@@ -69,6 +72,16 @@ private Q_SLOTS:
         QTest::newRow("VTIMEZONE, winter") << QByteArray("DTSTART;TZID=Custom Central:20261210T083000\n")
                                            << QDateTime({ 2026, 12, 10 }, { 7, 30 }, Qt::UTC)
                                            << QDateTime({ 2026, 12, 10 }, { 7, 30 }, Qt::UTC) << false;
+        // a TZID is no path: a zone file elsewhere on the system must not be loaded through it
+        QFile::copy(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"), m_dir.filePath(QStringLiteral("zone")));
+        QTest::newRow("TZID with a path")
+            << QByteArray("DTSTART;TZID=../../.." + QFile::encodeName(m_dir.path()) + "/zone:20260710T083000\n")
+            << QDateTime({ 2026, 7, 10 }, { 8, 30 }, Qt::LocalTime)
+            << QDateTime({ 2026, 7, 10 }, { 8, 30 }, Qt::LocalTime) << false;
+        QTest::newRow("libical's zone prefix")
+            << QByteArray("DTSTART;TZID=/freeassociation.sourceforge.net/Europe/Berlin:20260710T083000\n")
+            << QDateTime({ 2026, 7, 10 }, { 6, 30 }, Qt::UTC) << QDateTime({ 2026, 7, 10 }, { 6, 30 }, Qt::UTC)
+            << false;
         QTest::newRow("all day, inclusive end")
             << QByteArray("DTSTART;VALUE=DATE:20260701\nDTEND;VALUE=DATE:20260704\n")
             << QDateTime({ 2026, 7, 1 }, { 0, 0 }) << QDateTime({ 2026, 7, 3 }, { 0, 0 }) << true;
@@ -208,6 +221,15 @@ private Q_SLOTS:
         QTest::newRow("bad values") << calendar("BEGIN:VEVENT\nDTSTART:notadate\nDTEND;TZID=Nowhere:20260101T000000\n"
                                                 "GEO:a;b\nTRIGGER:x\nEND:VEVENT\n")
                                     << true;
+        // zone rules that libical would expand for every second or minute since 1970: must not hang
+        for (const char *rule : { "FREQ=SECONDLY", "FREQ=MINUTELY;INTERVAL=1" }) {
+            QTest::newRow(rule) << calendar("BEGIN:VTIMEZONE\nTZID:Fast\nBEGIN:STANDARD\nDTSTART:19700101T000000\n"
+                                            "RRULE:"
+                + QByteArray(rule)
+                + "\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:STANDARD\nEND:VTIMEZONE\n"
+                  "BEGIN:VEVENT\nDTSTART;TZID=Fast:20260710T083000\nEND:VEVENT\n")
+                                << true;
+        }
         QTest::newRow("huge line") << calendar("BEGIN:VEVENT\nSUMMARY:" + QByteArray(1 << 20, 'x') + "\nEND:VEVENT\n")
                                    << true;
     }

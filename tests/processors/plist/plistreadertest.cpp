@@ -1,7 +1,7 @@
 #include "processors/plist/plistreader.h"
-#include "support/plistbuilder.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
+#include "support/plistbuilder.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -199,6 +199,66 @@ private Q_SLOTS:
         timer.start();
         const auto big = PListReader(arrayArchive(chain)).keyedArchiveToJson();
         QVERIFY(big.isArray());
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+    // An NSArray whose entries all refer to one long string: shared, not cyclic, but the text it
+    // would expand to is far larger than the data.
+    static QByteArray sharedStringArchive(quint32 entries, quint32 length)
+    {
+        constexpr int o = 9;
+        auto big = [](int kind, quint32 n) {
+            QByteArray m(1, char(kind | 0x0F));
+            m += char(0x12);
+            for (int i = 3; i >= 0; --i) {
+                m += char((n >> (8 * i)) & 0xFF);
+            }
+            return m;
+        };
+        return keyedArchive({ str("$null"), dict({ o + 2, o + 3 }, { o + 4, o + 5 }), str("NS.objects"), str("$class"),
+            big(0xA0, entries) + QByteArray(int(entries), char(o + 6)), uid(7), uid(11), dict({ o + 8 }, { o + 9 }),
+            str("$classes"), array({ o + 10 }), str("NSArray"), big(0x50, length) + QByteArray(int(length), 'x') });
+    }
+
+    void testLongKeys()
+    {
+        // a dictionary whose many keys all refer to one long string: a lookup must not convert it each time
+        constexpr quint32 entries = 50000;
+        constexpr quint32 length = 100000;
+        QByteArray dictObject("\xdf\x12", 2);
+        QByteArray strObject("\x5f\x12", 2);
+        for (int i = 3; i >= 0; --i) {
+            dictObject += char((entries >> (8 * i)) & 0xFF);
+            strObject += char((length >> (8 * i)) & 0xFF);
+        }
+        dictObject += QByteArray(int(entries), '\1') + QByteArray(int(entries), '\1');
+        strObject += QByteArray(int(length), 'k');
+        const PListReader reader(bplist({ dictObject, strObject }));
+        QVERIFY(reader.isValid());
+        QElapsedTimer timer;
+        timer.start();
+        const auto dict = reader.object(0).value<PListDict>();
+        QCOMPARE(dict.size(), quint64(entries));
+        QVERIFY(!dict.value(QStringLiteral("$archiver")).isValid());
+        QCOMPARE(dict.value(QString(int(length), QLatin1Char('k'))).toString().size(), int(length));
+        QVERIFY(reader.keyedArchiveToJson().isNull());
+        QVERIFY(timer.elapsed() < 2000);
+    }
+
+    void testArchiveAmplification()
+    {
+        const auto data = sharedStringArchive(100000, 2000);
+        QElapsedTimer timer;
+        timer.start();
+        const auto json = PListReader(data).keyedArchiveToJson();
+        QVERIFY(json.isArray());
+        qint64 total = 0;
+        for (const auto &v : json.toArray()) {
+            total += v.toString().size();
+        }
+        QCOMPARE(json.toArray().at(0).toString().size(), 2000);
+        // bounded by a few times the input, not entries x length (200 million characters)
+        QVERIFY2(total < 32 * data.size(), QByteArray::number(total).constData());
         QVERIFY(timer.elapsed() < 5000);
     }
 };
