@@ -129,6 +129,10 @@ static void appendTextPiece(QString &text, const QString &piece)
     for (; i < piece.size(); ++i) {
         const auto c = piece.at(i);
         if (c == QLatin1Char('\r')) {
+            // each lone CR is a line end of its own, also when another CR follows
+            if (pendingCR) {
+                text.append(QLatin1Char('\n'));
+            }
             pendingCR = true;
             continue;
         }

@@ -74,6 +74,8 @@ private Q_SLOTS:
         QTest::newRow("CR LF, lone CR, no-break space")
             << QStringLiteral("<p>a\r\nb\rc&nbsp;d\u00a0e</p>") << QStringLiteral("//p")
             << QStringLiteral("a\nb\nc d e") << QStringLiteral("a\nb\nc d e");
+        QTest::newRow("two lone CRs, trailing CR") << QStringLiteral("<p>a\r\rb\r</p>") << QStringLiteral("//p")
+                                                   << QStringLiteral("a\n\nb") << QStringLiteral("a\n\nb");
         QTest::newRow("whitespace-only piece") << QStringLiteral("<p>a<b>b</b>   <i>c</i></p>") << QStringLiteral("//p")
                                                << QStringLiteral("a") << QStringLiteral("a b c");
         QTest::newRow("nested inline") << QStringLiteral("<p><span>Ref <b>AB<i>12</i></b></span>: ok</p>")
