@@ -183,9 +183,19 @@ QString HtmlElement::content() const
     return text.trimmed();
 }
 
+// Trims in place: a trimmed copy at every line end made long pages quadratic.
 static void endTextLine(QString &text)
 {
-    text = text.trimmed();
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    text.truncate(end);
+    int begin = 0;
+    while (begin < text.size() && text.at(begin).isSpace()) {
+        ++begin;
+    }
+    text.remove(0, begin);
     text.append(QLatin1Char('\n'));
 }
 
