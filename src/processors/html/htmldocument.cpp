@@ -129,6 +129,10 @@ static void appendTextPiece(QString &text, const QString &piece)
     for (; i < piece.size(); ++i) {
         const auto c = piece.at(i);
         if (c == QLatin1Char('\r')) {
+            // each lone CR is a line end of its own, also when another CR follows
+            if (pendingCR) {
+                text.append(QLatin1Char('\n'));
+            }
             pendingCR = true;
             continue;
         }
@@ -179,9 +183,19 @@ QString HtmlElement::content() const
     return text.trimmed();
 }
 
+// Trims in place: a trimmed copy at every line end made long pages quadratic.
 static void endTextLine(QString &text)
 {
-    text = text.trimmed();
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    text.truncate(end);
+    int begin = 0;
+    while (begin < text.size() && text.at(begin).isSpace()) {
+        ++begin;
+    }
+    text.remove(0, begin);
     text.append(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 #include "processors/html/htmldocument.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +75,8 @@ private Q_SLOTS:
         QTest::newRow("CR LF, lone CR, no-break space")
             << QStringLiteral("<p>a\r\nb\rc&nbsp;d\u00a0e</p>") << QStringLiteral("//p")
             << QStringLiteral("a\nb\nc d e") << QStringLiteral("a\nb\nc d e");
+        QTest::newRow("two lone CRs, trailing CR") << QStringLiteral("<p>a\r\rb\r</p>") << QStringLiteral("//p")
+                                                   << QStringLiteral("a\n\nb") << QStringLiteral("a\n\nb");
         QTest::newRow("whitespace-only piece") << QStringLiteral("<p>a<b>b</b>   <i>c</i></p>") << QStringLiteral("//p")
                                                << QStringLiteral("a") << QStringLiteral("a b c");
         QTest::newRow("nested inline") << QStringLiteral("<p><span>Ref <b>AB<i>12</i></b></span>: ok</p>")
@@ -97,6 +100,25 @@ private Q_SLOTS:
             QCOMPARE(elem.content(), content);
         }
         QCOMPARE(elem.recursiveContent(), recursiveContent);
+    }
+
+    void testLongText()
+    {
+        // each line end used to copy all text before it: a large page took minutes
+        QByteArray html = "<div>";
+        constexpr int lines = 150000;
+        for (int i = 0; i < lines; ++i) {
+            html += "<p>line " + QByteArray::number(i) + " </p><br>";
+        }
+        std::unique_ptr<HtmlDocument> doc(HtmlDocument::fromData(html));
+        QVERIFY(doc);
+        QElapsedTimer timer;
+        timer.start();
+        const auto text = doc->root().recursiveContent();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(text.count(QLatin1Char('\n')), lines - 1);
+        QVERIFY(text.startsWith(QLatin1String("line 0\nline 1\n")));
+        QVERIFY(text.endsWith(QLatin1String("\nline 149999")));
     }
 
     void testEval()
