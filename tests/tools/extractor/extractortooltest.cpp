@@ -41,6 +41,19 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(r.out), QJsonDocument::fromJson(f.readAll()));
     }
 
+    // An e-mail whose HTML part carries the reservation: the message's Date becomes its modifiedTime.
+    void testMail()
+    {
+        const auto r = run({ qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.eml") });
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 1);
+        const auto res = result.at(0).toObject();
+        QCOMPARE(res.value(QLatin1String("@type")).toString(), QLatin1String("FlightReservation"));
+        QCOMPARE(res.value(QLatin1String("reservationNumber")).toString(), QLatin1String("XKCD42"));
+        QCOMPARE(res.value(QLatin1String("modifiedTime")).toString(), QLatin1String("2024-03-05T14:30:00+01:00"));
+    }
+
     void testContextDateAndStdin()
     {
         QFile f(example());
