@@ -28,6 +28,13 @@ const TerminalFinder &terminalFinder()
     return finder;
 }
 
+// Every terminal pattern, anchored at the name's end, starts with one of these characters: anything
+// else spares the patterns, and the copy of the rest of the page they are matched on.
+bool mayStartTerminal(QStringView rest)
+{
+    return !rest.isEmpty() && QStringView(u" (,-").contains(rest.front());
+}
+
 using CodeKey = decltype(KnowledgeDb::IataCode().value());
 
 // Working state for the barcode nodes of one page.
@@ -97,7 +104,11 @@ void scanNames(PageScan &scan, const QString &text)
             recordName(it.value(), word);
 
             const auto wordEnd = int(word.data() - text.constData()) + int(word.size());
-            const auto terminal = terminalFinder().find(QStringView(text).mid(wordEnd));
+            const auto rest = QStringView(text).mid(wordEnd);
+            if (!mayStartTerminal(rest)) {
+                continue;
+            }
+            const auto terminal = terminalFinder().find(rest);
             if (terminal.start >= 0 && terminal.name != code.toString()) {
                 scan.terminals[code.value()] = terminal.name;
             }
