@@ -11,13 +11,17 @@
 
 using namespace Orvane;
 
-static QString stripLeadingZeros(const QString &s)
+// In place: the field was just read into a string of its own, so no second one is needed.
+static QString stripLeadingZeros(QString s)
 {
     int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char('0')) {
+    while (i < s.size() && s.at(i) == QLatin1Char('0')) {
         ++i;
     }
-    return s.mid(i);
+    if (i > 0) {
+        s.remove(0, i);
+    }
+    return s;
 }
 
 QVector<QVariant> IataBcbpParser::parse(const IataBcbp &bcbp, const QDateTime &contextDate)
