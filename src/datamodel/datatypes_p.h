@@ -7,6 +7,7 @@
 #include <QTimeZone>
 #include <QVariantList>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Orvane {
@@ -32,6 +33,15 @@ template <> inline bool equalValue<QString>(const QString &a, const QString &b)
 {
     if (a.isEmpty() && b.isEmpty()) {
         return a.isNull() == b.isNull();
+    }
+    return a == b;
+}
+/// An unset variant never equals a value class (Qt finds no conversion either way); answering that
+/// up front spares QVariant's conversion search in every first set of such a property.
+template <> inline bool equalValue<QVariant>(const QVariant &a, const QVariant &b)
+{
+    if (a.isValid() != b.isValid() && std::max(a.userType(), b.userType()) >= QMetaType::User) {
+        return false;
     }
     return a == b;
 }

@@ -48,14 +48,18 @@ bool isAirportCode(IataCode code)
     return coordinateForAirport(code).isValid();
 }
 
-// Replaces the usual two-letter spellings of umlauts, as 'muenchen' for 'münchen'.
-void transliterate(QStringList &words)
+// Replaces the usual two-letter spellings of umlauts, as 'muenchen' for 'münchen'; whether any word changed.
+bool transliterate(QStringList &words)
 {
+    bool changed = false;
     for (QString &w : words) {
+        const auto size = w.size();
         w.replace(QLatin1String("ae"), QLatin1String("a"));
         w.replace(QLatin1String("oe"), QLatin1String("o"));
         w.replace(QLatin1String("ue"), QLatin1String("u"));
+        changed = changed || w.size() != size;
     }
+    return changed;
 }
 
 void preferNarrower(std::vector<IataCode> &result, std::vector<IataCode> &&other)
@@ -153,8 +157,10 @@ std::vector<IataCode> KnowledgeDb::iataCodesFromName(QStringView name)
     }
 
     auto result = iataCodesForFragments(words);
-    transliterate(words);
-    preferNarrower(result, iataCodesForFragments(words));
+    // Unchanged words would only find the same codes again.
+    if (transliterate(words)) {
+        preferNarrower(result, iataCodesForFragments(words));
+    }
 
     // A name that carries its own code in capitals ("Berlin BER") settles the choice, unless
     // another capital code or another airport's unique word speaks against it.

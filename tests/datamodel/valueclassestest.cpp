@@ -266,6 +266,37 @@ private Q_SLOTS:
         QVERIFY(recordTypeOf(base) != recordTypeOf(Reservation()));
     }
 
+    // Variant fields compare as QVariant does, also where one side is unset.
+    void variantFieldEquality_data()
+    {
+        QTest::addColumn<QVariant>("lhs");
+        QTest::addColumn<QVariant>("rhs");
+        QTest::addColumn<bool>("equal");
+        Flight flight;
+        flight.setFlightNumber(QStringLiteral("123"));
+        QTest::newRow("unset vs value object") << QVariant() << QVariant::fromValue(Flight()) << false;
+        QTest::newRow("value object vs unset") << QVariant::fromValue(flight) << QVariant() << false;
+        QTest::newRow("unset vs null string") << QVariant() << QVariant(QString()) << false;
+        QTest::newRow("both unset") << QVariant() << QVariant() << true;
+        QTest::newRow("equal value objects") << QVariant::fromValue(flight) << QVariant::fromValue(flight) << true;
+        QTest::newRow("different value objects")
+            << QVariant::fromValue(flight) << QVariant::fromValue(Flight()) << false;
+    }
+
+    void variantFieldEquality()
+    {
+        QFETCH(QVariant, lhs);
+        QFETCH(QVariant, rhs);
+        QFETCH(bool, equal);
+        Reservation a;
+        a.setReservationFor(lhs);
+        Reservation b = a;
+        b.setReservationFor(rhs);
+        QCOMPARE(b.reservationFor(), rhs);
+        QCOMPARE(a == b, equal);
+        QCOMPARE(b == a, equal);
+    }
+
     // Setting the value a field already holds must not detach.
     void unchangedSetter_data()
     {

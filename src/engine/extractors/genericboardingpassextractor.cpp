@@ -1,5 +1,7 @@
 #include "genericboardingpassextractor.h"
 
+#include "datamodel/logging.h"
+
 #include "datamodel/flight.h"
 #include "datamodel/locationutil.h"
 #include "datamodel/place.h"
@@ -26,6 +28,13 @@ const TerminalFinder &terminalFinder()
     // A terminal only counts right behind the airport name it belongs to.
     static const TerminalFinder finder(u"^", u"(?=\\b|\\s|$)");
     return finder;
+}
+
+// Every terminal pattern, anchored at the name's end, starts with one of these characters: anything
+// else spares the patterns, and the copy of the rest of the page they are matched on.
+bool mayStartTerminal(QStringView rest)
+{
+    return !rest.isEmpty() && QStringView(u" (,-").contains(rest.front());
 }
 
 using CodeKey = decltype(KnowledgeDb::IataCode().value());
@@ -84,7 +93,7 @@ void scanNames(PageScan &scan, const QString &text)
         const KnowledgeDb::IataCode printedCode(word);
         if (word.compare(QLatin1String("international"), Qt::CaseInsensitive) == 0
             || (word.size() == 3 && printedCode.isValid() && scan.names.contains(printedCode.value()))) {
-            qDebug() << "  ignoring" << word;
+            qCDebug(logCategory) << "  ignoring" << word;
             continue;
         }
         const auto candidates = KnowledgeDb::iataCodesFromName(word);
@@ -93,11 +102,15 @@ void scanNames(PageScan &scan, const QString &text)
             if (it == scan.names.end()) {
                 continue;
             }
-            qDebug() << "  found candidate:" << word << codeList(candidates);
+            qCDebug(logCategory) << "  found candidate:" << word << codeList(candidates);
             recordName(it.value(), word);
 
             const auto wordEnd = int(word.data() - text.constData()) + int(word.size());
-            const auto terminal = terminalFinder().find(QStringView(text).mid(wordEnd));
+            const auto rest = QStringView(text).mid(wordEnd);
+            if (!mayStartTerminal(rest)) {
+                continue;
+            }
+            const auto terminal = terminalFinder().find(rest);
             if (terminal.start >= 0 && terminal.name != code.toString()) {
                 scan.terminals[code.value()] = terminal.name;
             }
@@ -277,7 +290,7 @@ ExtractorResult GenericBoardingPassExtractor::extract(
             scan.departureDay = flight.departureDay();
         }
 
-        qDebug() << "scanning page" << pageIndex << "for airport names";
+        qCDebug(logCategory) << "scanning page" << pageIndex << "for airport names";
         const auto text = doc->page(pageIndex).text();
         scanNames(scan, text);
 

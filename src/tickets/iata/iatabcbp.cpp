@@ -10,6 +10,16 @@ constexpr int RepeatedMandatorySize = 37;
 constexpr int MinimumSize = 47;
 constexpr int UniqueConditionalOffset = 60;
 
+// Passes are ASCII nearly always: answer that without the character tables.
+bool isPrintableLatin1(QChar c)
+{
+    const auto u = c.unicode();
+    if (u < 0x80) {
+        return u >= 0x20 && u < 0x7f;
+    }
+    return u <= 255 && c.isPrint();
+}
+
 // A view from @p pos to the end, empty when @p pos lies outside the text.
 QStringView viewFrom(const QString &text, int pos)
 {
@@ -39,7 +49,7 @@ IataBcbp::IataBcbp(const QString &data)
         return;
     }
     const auto trimmed = QStringView(data).trimmed();
-    if (std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.unicode() > 255 || !c.isPrint(); })) {
+    if (std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return !isPrintableLatin1(c); })) {
         return;
     }
 

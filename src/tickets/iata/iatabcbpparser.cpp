@@ -11,13 +11,17 @@
 
 using namespace Orvane;
 
-static QString stripLeadingZeros(const QString &s)
+// In place: the field was just read into a string of its own, so no second one is needed.
+static QString stripLeadingZeros(QString s)
 {
     int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char('0')) {
+    while (i < s.size() && s.at(i) == QLatin1Char('0')) {
         ++i;
     }
-    return s.mid(i);
+    if (i > 0) {
+        s.remove(0, i);
+    }
+    return s;
 }
 
 QVector<QVariant> IataBcbpParser::parse(const IataBcbp &bcbp, const QDateTime &contextDate)
@@ -28,7 +32,8 @@ QVector<QVariant> IataBcbpParser::parse(const IataBcbp &bcbp, const QDateTime &c
     const auto ums = bcbp.uniqueMandatorySection();
     const auto legCount = ums.numberOfLegs();
     const auto issueDate = bcbp.uniqueConditionalSection().dateOfIssue(contextDate);
-    const auto flightContext = issueDate.isValid() ? QDateTime(issueDate, QTime(0, 0)) : contextDate;
+    // Only the day of the context counts for the flight day; UTC spares the local-time lookup.
+    const auto flightContext = issueDate.isValid() ? QDateTime(issueDate, QTime(0, 0), Qt::UTC) : contextDate;
 
     Person person;
     const auto name = ums.passengerName();
@@ -42,6 +47,11 @@ QVector<QVariant> IataBcbpParser::parse(const IataBcbp &bcbp, const QDateTime &c
 
     Ticket ticket;
     ticket.setTicketToken(QLatin1String("aztecCode:") + bcbp.rawData());
+
+    // What all legs share is set once; each leg's reservation starts as a copy.
+    FlightReservation common;
+    common.setUnderName(QVariant::fromValue(person));
+    common.setReservedTicket(QVariant::fromValue(ticket));
 
     QVector<QVariant> result;
     result.reserve(legCount);
@@ -61,18 +71,17 @@ QVector<QVariant> IataBcbpParser::parse(const IataBcbp &bcbp, const QDateTime &c
         flight.setAirline(airline);
         flight.setFlightNumber(stripLeadingZeros(rms.flightNumber()));
 
-        FlightReservation res;
+        FlightReservation res = common;
         res.setReservationFor(QVariant::fromValue(flight));
         res.setPassengerSequenceNumber(stripLeadingZeros(rms.checkinSequenceNumber()));
         res.setAirplaneSeat(stripLeadingZeros(rms.seatNumber()));
         res.setReservationNumber(rms.operatingCarrierPNRCode());
-        res.setUnderName(QVariant::fromValue(person));
-        res.setReservedTicket(QVariant::fromValue(ticket));
 
         const auto rcs = bcbp.repeatedConditionalSection(leg);
-        if (!rcs.frequenFlyerNumber().isEmpty()) {
+        const auto frequentFlyerNumber = rcs.frequenFlyerNumber();
+        if (!frequentFlyerNumber.isEmpty()) {
             ProgramMembership membership;
-            membership.setMembershipNumber(rcs.frequenFlyerNumber());
+            membership.setMembershipNumber(frequentFlyerNumber);
             membership.setProgramName(rcs.frequentFlyerAirlineDesignator());
             membership.setMember(person);
             res.setProgramMembershipUsed(membership);

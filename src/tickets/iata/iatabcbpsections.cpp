@@ -13,6 +13,34 @@ bool isDigitOrSpace(QChar c)
 {
     return c.isDigit() || c == QLatin1Char(' ');
 }
+
+// The value of a field of plain ASCII digits of @p base, or -1 for anything else (signs, spaces, other
+// scripts, more digits than an int surely holds), which then takes the general conversion.
+int plainDigitsValue(QStringView field, int base)
+{
+    if (field.isEmpty() || field.size() > 7) {
+        return -1;
+    }
+    int value = 0;
+    for (const QChar c : field) {
+        const auto u = c.unicode();
+        int digit = 0;
+        if (u >= '0' && u <= '9') {
+            digit = u - '0';
+        } else if (base == 16 && u >= 'A' && u <= 'F') {
+            digit = u - 'A' + 10;
+        } else if (base == 16 && u >= 'a' && u <= 'f') {
+            digit = u - 'a' + 10;
+        } else {
+            return -1;
+        }
+        if (digit >= base) {
+            return -1;
+        }
+        value = value * base + digit;
+    }
+    return value;
+}
 } // namespace
 
 QString IataBcbpSectionBase::readString(int pos, int length) const
@@ -28,8 +56,12 @@ int IataBcbpSectionBase::readNumericValue(int pos, int length, int base) const
     if (pos < 0 || length < 0 || m_data.size() < qsizetype(pos) + length) {
         return 0;
     }
+    const auto field = m_data.mid(pos, length);
+    if (const auto plain = plainDigitsValue(field, base); plain >= 0) {
+        return plain;
+    }
     bool ok = false;
-    const auto value = m_data.mid(pos, length).toString().trimmed().toInt(&ok, base);
+    const auto value = field.toString().trimmed().toInt(&ok, base);
     return ok ? value : 0;
 }
 

@@ -171,6 +171,44 @@ private Q_SLOTS:
         QCOMPARE(flightOf(result[0]).departureTerminal(), terminal);
     }
 
+    // Each way of printing a terminal right behind the name, and what is no terminal there.
+    void testTerminalSpellings_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("terminal");
+        QTest::newRow("T and digit") << "Munich T2"
+                                     << "2";
+        QTest::newRow("T, dash, digit and letter") << "Munich T-2A"
+                                                   << "2A";
+        QTest::newRow("T in parentheses") << "Munich (T2)"
+                                          << "2";
+        QTest::newRow("word in parentheses, no space") << "Munich(Terminal 2)"
+                                                       << "2";
+        QTest::newRow("name before the word") << "Munich (Central Terminal)"
+                                              << "Central";
+        QTest::newRow("after a comma") << "Munich, terminal 2"
+                                       << "2";
+        QTest::newRow("after a dash") << "Munich - Terminal 2"
+                                      << "2";
+        QTest::newRow("after a dash, no spaces") << "Munich-Aerogare 2"
+                                                 << "2";
+        QTest::newRow("after a slash") << "Munich/Terminal 2"
+                                       << "";
+        QTest::newRow("on the next line") << "Munich\nTerminal 2"
+                                          << "";
+    }
+
+    void testTerminalSpellings()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, terminal);
+        PdfTree tree({ line + QStringLiteral("\nTo Hamburg") });
+        tree.addBarcode(0, pass({ { QStringLiteral("MUC"), QStringLiteral("HAM") } }));
+        const auto result = tree.extract();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(flightOf(result[0]).departureTerminal(), terminal);
+    }
+
     void testTwoWordsOfOneAirport()
     {
         PdfTree tree({ QStringLiteral("From Frankfurt\nHamburg\nFrankfurt am Main") });

@@ -285,6 +285,46 @@ private Q_SLOTS:
         QVERIFY(valid < 3000);
     }
 
+    // Number fields follow QString::toInt on the trimmed text, whatever shape the digits take.
+    void testNumericFields_data()
+    {
+        QTest::addColumn<QString>("dayOfFlight");
+        QTest::addColumn<QString>("variableSize");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("size");
+
+        QTest::newRow("plain digits") << "326"
+                                      << "1F" << 326 << 31;
+        QTest::newRow("lower-case hex") << "007"
+                                        << "1f" << 7 << 31;
+        QTest::newRow("padded with spaces") << "  5"
+                                            << " A" << 5 << 10;
+        QTest::newRow("signs") << "+12"
+                               << "-1" << 12 << -1;
+        QTest::newRow("space inside") << "1 2"
+                                      << "  " << 0 << 0;
+        QTest::newRow("letters") << "12A"
+                                 << "G1" << 0 << 0;
+        QTest::newRow("hex prefix alone") << "000"
+                                          << "0x" << 0 << 0;
+        QTest::newRow("digits of another script")
+            << QString(QChar(0x0661)) + QStringLiteral("23") << "1\u0663" << 0 << 0;
+    }
+
+    void testNumericFields()
+    {
+        QFETCH(QString, dayOfFlight);
+        QFETCH(QString, variableSize);
+        QFETCH(int, day);
+        QFETCH(int, size);
+        const auto text
+            = QStringLiteral("ABC123 YULFRAAC 0834 ") + dayOfFlight + QStringLiteral("J001A0025 1") + variableSize;
+        QCOMPARE(text.size(), 37);
+        const IataBcbpRepeatedMandatorySection section(text);
+        QCOMPARE(section.dayOfFlight(), day);
+        QCOMPARE(section.variableFieldSize(), size);
+    }
+
     void testDates_data()
     {
         QTest::addColumn<QString>("dayOfFlight");
