@@ -1,9 +1,15 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+static QString dataDir()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/../shared/data/knowledgedb");
+}
 
 // The committed airport, airport-name and locale tables are what the generator makes of the
 // shared data sets.
@@ -14,13 +20,7 @@ private Q_SLOTS:
     void testReproducible()
     {
         const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
-        const QString data = source + QStringLiteral("/../shared/data/knowledgedb");
-        if (!QFileInfo::exists(data + QStringLiteral("/tz-lookup/tz.js"))) {
-            QSKIP("the shared data sets are not available");
-        }
-        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) {
-            QSKIP("Node.js is not available to sample the zone boundaries");
-        }
+        const QString data = dataDir();
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -44,5 +44,21 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(AirportGeneratorTest)
+// Without the data sets or Node.js there is nothing to compare: report the whole test as skipped (77)
+// to CTest rather than as a pass.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!QFileInfo::exists(dataDir() + QStringLiteral("/tz-lookup/tz.js"))) {
+        qInfo("skipped: the shared data sets are not at %s", qPrintable(QDir::cleanPath(dataDir())));
+        return 77;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) {
+        qInfo("skipped: Node.js is not available to sample the zone boundaries");
+        return 77;
+    }
+    AirportGeneratorTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "airportgeneratortest.moc"
