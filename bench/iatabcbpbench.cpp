@@ -1,5 +1,5 @@
-// The boarding-pass decoder alone: validation plus parsing into reservations, per pass, over 10,000
-// different pass texts of one and two legs.
+// The boarding-pass decoder alone, per pass, over 10,000 different pass texts of one and two legs:
+// reading and validating the pass and its legs' main fields, and parsing it into reservations.
 #include "tickets/iata/iatabcbp.h"
 #include "tickets/iata/iatabcbpparser.h"
 
@@ -41,6 +41,27 @@ const QVector<QString> &passes()
     return data;
 }
 
+void BM_IataBcbpDecode(benchmark::State &state)
+{
+    const auto &data = passes();
+    int i = 0;
+    for (auto _ : state) {
+        const IataBcbp pass(data[i]);
+        if (pass.isValid()) {
+            const int legs = pass.uniqueMandatorySection().numberOfLegs();
+            for (int leg = 0; leg < legs; ++leg) {
+                const auto section = pass.repeatedMandatorySection(leg);
+                benchmark::DoNotOptimize(section.fromCityAirportCode());
+                benchmark::DoNotOptimize(section.toCityAirportCode());
+                benchmark::DoNotOptimize(section.flightNumber());
+                benchmark::DoNotOptimize(section.dayOfFlight());
+            }
+        }
+        i = (i + 1) % data.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_IataBcbpParse(benchmark::State &state)
 {
     const auto &data = passes();
@@ -54,6 +75,7 @@ void BM_IataBcbpParse(benchmark::State &state)
 }
 } // namespace
 
+BENCHMARK(BM_IataBcbpDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IataBcbpParse)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
