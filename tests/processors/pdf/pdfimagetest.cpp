@@ -183,6 +183,10 @@ private Q_SLOTS:
                                  << QByteArray("\x00\x01\x00\x01\x00\x00\x00\x00", 8) << false << QByteArray()
                                  << int(QImage::Format_RGB888)
                                  << QByteArray("\x00\xff\x00\xff\xff\xff\x00\xff\x00\xff\xff\xff", 12);
+        // Indexed images have at most 8 bits; poppler's colour map copy overruns its tables with more.
+        QTest::newRow("indexed 16") << QByteArray("[/Indexed /DeviceRGB 1 <00ff00ffffff>]") << 16
+                                    << QByteArray(16, '\0') << false << QByteArray() << int(QImage::Format_Invalid)
+                                    << QByteArray();
         QTest::newRow("rgb 16") << QByteArray("/DeviceRGB") << 16 << QByteArray(48, '\0') << false << QByteArray()
                                 << int(QImage::Format_Invalid) << QByteArray();
         QTest::newRow("cmyk") << QByteArray("/DeviceCMYK") << 8 << QByteArray(32, '\0') << false << QByteArray()
