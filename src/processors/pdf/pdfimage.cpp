@@ -8,6 +8,7 @@
 #include <Stream.h>
 #include <XRef.h>
 
+#include <array>
 #include <cstdlib>
 
 using namespace Orvane;
@@ -114,7 +115,26 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
         return {};
     }
 
-    ImageStream imgStream(stream, w, nComps, map->getBits());
+    // With one sample per pixel (grey, indexed) a colour depends on the sample value alone: convert each of
+    // the at most 256 values once rather than every pixel, which is most of the decoding time otherwise.
+    const int bits = map->getBits();
+    const bool tabulate = nComps == 1 && bits >= 1 && bits <= 8;
+    std::array<GfxRGB, 256> rgbTable {};
+    std::array<uchar, 256> grayTable {};
+    if (tabulate) {
+        for (int v = 0; v < (1 << bits); ++v) {
+            const uchar sample = static_cast<uchar>(v);
+            if (format == QImage::Format_RGB888) {
+                map->getRGB(&sample, &rgbTable[v]);
+            } else {
+                GfxGray gray;
+                map->getGray(&sample, &gray);
+                grayTable[v] = toByte(gray);
+            }
+        }
+    }
+
+    ImageStream imgStream(stream, w, nComps, bits);
     imgStream.reset();
     for (int y = 0; y < h; ++y) {
         const uchar *samples = imgStream.getLine();
@@ -126,8 +146,11 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
         uchar *out = img.scanLine(y);
         if (format == QImage::Format_RGB888) {
             for (int x = 0; x < w; ++x) {
-                GfxRGB rgb;
-                map->getRGB(samples + qsizetype(x) * nComps, &rgb);
+                GfxRGB converted;
+                if (!tabulate) {
+                    map->getRGB(samples + qsizetype(x) * nComps, &converted);
+                }
+                const GfxRGB &rgb = tabulate ? rgbTable[samples[x]] : converted;
                 if (abortOnColor
                     && (std::abs(rgb.r - rgb.g) > 0x4800 || std::abs(rgb.r - rgb.b) > 0x4800
                         || std::abs(rgb.g - rgb.b) > 0x4800)) {
@@ -141,6 +164,10 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
                     *out++ = toByte(rgb.g);
                     *out++ = toByte(rgb.b);
                 }
+            }
+        } else if (tabulate) {
+            for (int x = 0; x < w; ++x) {
+                *out++ = grayTable[samples[x]];
             }
         } else {
             for (int x = 0; x < w; ++x) {
