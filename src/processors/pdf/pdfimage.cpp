@@ -15,7 +15,9 @@ using namespace Orvane;
 
 uint Orvane::qHash(const PdfImageRef &ref, uint seed)
 {
-    const qint64 h = qint64(ref.objectNumber) ^ (qint64(ref.generationNumber) << 1) ^ qint64(ref.kind);
+    // Shifted as unsigned: the -1 of an image without an object must not be a negative left shift.
+    const auto generation = static_cast<qint64>(static_cast<quint64>(qint64(ref.generationNumber)) << 1);
+    const qint64 h = qint64(ref.objectNumber) ^ generation ^ qint64(ref.kind);
     return ::qHash(h, seed);
 }
 

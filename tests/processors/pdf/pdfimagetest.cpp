@@ -395,6 +395,8 @@ private Q_SLOTS:
         QCOMPARE(qHash(a), qHash(PdfImageRef { 12, 0, 0 }));
         QVERIFY(qHash(a) != qHash(b));
         QCOMPARE(qHash(PdfImageRef { 5, 3, 1 }), qHash(qint64(5 ^ (3 << 1) ^ 1)));
+        // The reference of an image without an object (-1, -1): the shifted generation is negative.
+        QCOMPARE(qHash(empty.objectId()), qHash(qint64(-1 ^ -2 ^ 0)));
     }
 };
 
