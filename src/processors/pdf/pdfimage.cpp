@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Orvane;
 
@@ -136,6 +137,12 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
         }
     }
 
+    // Plain 8-bit grey, the usual barcode picture, maps every sample to itself.
+    bool identity = tabulate && bits == 8 && format == QImage::Format_Grayscale8;
+    for (int v = 0; identity && v < 256; ++v) {
+        identity = grayTable[v] == v;
+    }
+
     ImageStream imgStream(stream, w, nComps, bits);
     imgStream.reset();
     for (int y = 0; y < h; ++y) {
@@ -167,6 +174,8 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
                     *out++ = toByte(rgb.b);
                 }
             }
+        } else if (identity) {
+            std::memcpy(out, samples, std::size_t(w));
         } else if (tabulate) {
             for (int x = 0; x < w; ++x) {
                 *out++ = grayTable[samples[x]];

@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("gray 8 flate") << QByteArray("/DeviceGray") << 8
                                       << QByteArray("\x00\x40\x80\xff\x00\x00\x00\x00", 8) << true << QByteArray()
                                       << int(QImage::Format_Grayscale8) << QByteArray("\x00\x40\x80\xff", 4);
+        QTest::newRow("gray 8 inverted by Decode")
+            << QByteArray("/DeviceGray") << 8 << QByteArray("\x00\x40\x80\xff\x00\x00\x00\x00", 8) << false
+            << QByteArray("/Decode [1 0]") << int(QImage::Format_Grayscale8) << QByteArray("\xff\xbf\x7f\x00", 4);
         QTest::newRow("gray 1") << QByteArray("/DeviceGray") << 1 << QByteArray("\xa0\x00", 2) << false << QByteArray()
                                 << int(QImage::Format_Grayscale8) << QByteArray("\xff\x00\xff\x00", 4);
         QTest::newRow("rgb") << QByteArray("/DeviceRGB") << 8 << rgbSamples(4, 2, qRgb(255, 0, 0)) << false
