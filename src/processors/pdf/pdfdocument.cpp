@@ -15,6 +15,7 @@
 #include <TextOutputDev.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Orvane;
 
@@ -335,7 +336,12 @@ PdfDocument::~PdfDocument()
     for (const auto &page : d->pages) {
         page->document = nullptr;
     }
-    PopplerParamsScope scope;
+    // Without a poppler document there is nothing to free under poppler's parameters; a scope here would
+    // also make a second parameter instance when fromData discards a document it could not read.
+    std::optional<PopplerParamsScope> scope;
+    if (d->popplerDoc) {
+        scope.emplace();
+    }
     d->popplerDoc.reset();
     d->pages.clear();
     d->imageCache.clear();

@@ -242,6 +242,10 @@ void PdfExtractorOutputDevice::addImage(
     if (!colorMap) {
         format = QImage::Format_Mono;
     } else if (colorMap->getColorSpace()->getMode() == csIndexed) {
+        // Palette indices have at most 8 bits; with more, poppler's colour map copy overruns its tables.
+        if (colorMap->getBits() < 1 || colorMap->getBits() > 8) {
+            return;
+        }
         format = QImage::Format_RGB888;
     } else if (colorMap->getNumPixelComps() == 3 && colorMap->getBits() == 8) {
         format = QImage::Format_RGB888;

@@ -8,13 +8,17 @@
 #include <Stream.h>
 #include <XRef.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Orvane;
 
 uint Orvane::qHash(const PdfImageRef &ref, uint seed)
 {
-    const qint64 h = qint64(ref.objectNumber) ^ (qint64(ref.generationNumber) << 1) ^ qint64(ref.kind);
+    // Shifted as unsigned: the -1 of an image without an object must not be a negative left shift.
+    const auto generation = static_cast<qint64>(static_cast<quint64>(qint64(ref.generationNumber)) << 1);
+    const qint64 h = qint64(ref.objectNumber) ^ generation ^ qint64(ref.kind);
     return ::qHash(h, seed);
 }
 
@@ -114,7 +118,32 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
         return {};
     }
 
-    ImageStream imgStream(stream, w, nComps, map->getBits());
+    // With one sample per pixel (grey, indexed) a colour depends on the sample value alone: convert each of
+    // the at most 256 values once rather than every pixel, which is most of the decoding time otherwise.
+    const int bits = map->getBits();
+    const bool tabulate = nComps == 1 && bits >= 1 && bits <= 8;
+    std::array<GfxRGB, 256> rgbTable {};
+    std::array<uchar, 256> grayTable {};
+    if (tabulate) {
+        for (int v = 0; v < (1 << bits); ++v) {
+            const uchar sample = static_cast<uchar>(v);
+            if (format == QImage::Format_RGB888) {
+                map->getRGB(&sample, &rgbTable[v]);
+            } else {
+                GfxGray gray;
+                map->getGray(&sample, &gray);
+                grayTable[v] = toByte(gray);
+            }
+        }
+    }
+
+    // Plain 8-bit grey, the usual barcode picture, maps every sample to itself.
+    bool identity = tabulate && bits == 8 && format == QImage::Format_Grayscale8;
+    for (int v = 0; identity && v < 256; ++v) {
+        identity = grayTable[v] == v;
+    }
+
+    ImageStream imgStream(stream, w, nComps, bits);
     imgStream.reset();
     for (int y = 0; y < h; ++y) {
         const uchar *samples = imgStream.getLine();
@@ -126,8 +155,11 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
         uchar *out = img.scanLine(y);
         if (format == QImage::Format_RGB888) {
             for (int x = 0; x < w; ++x) {
-                GfxRGB rgb;
-                map->getRGB(samples + qsizetype(x) * nComps, &rgb);
+                GfxRGB converted;
+                if (!tabulate) {
+                    map->getRGB(samples + qsizetype(x) * nComps, &converted);
+                }
+                const GfxRGB &rgb = tabulate ? rgbTable[samples[x]] : converted;
                 if (abortOnColor
                     && (std::abs(rgb.r - rgb.g) > 0x4800 || std::abs(rgb.r - rgb.b) > 0x4800
                         || std::abs(rgb.g - rgb.b) > 0x4800)) {
@@ -141,6 +173,12 @@ QImage PdfImagePrivate::decodeRasterImage(Stream *stream, GfxImageColorMap *map)
                     *out++ = toByte(rgb.g);
                     *out++ = toByte(rgb.b);
                 }
+            }
+        } else if (identity) {
+            std::memcpy(out, samples, std::size_t(w));
+        } else if (tabulate) {
+            for (int x = 0; x < w; ++x) {
+                *out++ = grayTable[samples[x]];
             }
         } else {
             for (int x = 0; x < w; ++x) {

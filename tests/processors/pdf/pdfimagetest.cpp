@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("gray 8 flate") << QByteArray("/DeviceGray") << 8
                                       << QByteArray("\x00\x40\x80\xff\x00\x00\x00\x00", 8) << true << QByteArray()
                                       << int(QImage::Format_Grayscale8) << QByteArray("\x00\x40\x80\xff", 4);
+        QTest::newRow("gray 8 inverted by Decode")
+            << QByteArray("/DeviceGray") << 8 << QByteArray("\x00\x40\x80\xff\x00\x00\x00\x00", 8) << false
+            << QByteArray("/Decode [1 0]") << int(QImage::Format_Grayscale8) << QByteArray("\xff\xbf\x7f\x00", 4);
         QTest::newRow("gray 1") << QByteArray("/DeviceGray") << 1 << QByteArray("\xa0\x00", 2) << false << QByteArray()
                                 << int(QImage::Format_Grayscale8) << QByteArray("\xff\x00\xff\x00", 4);
         QTest::newRow("rgb") << QByteArray("/DeviceRGB") << 8 << rgbSamples(4, 2, qRgb(255, 0, 0)) << false
@@ -183,6 +186,10 @@ private Q_SLOTS:
                                  << QByteArray("\x00\x01\x00\x01\x00\x00\x00\x00", 8) << false << QByteArray()
                                  << int(QImage::Format_RGB888)
                                  << QByteArray("\x00\xff\x00\xff\xff\xff\x00\xff\x00\xff\xff\xff", 12);
+        // Indexed images have at most 8 bits; poppler's colour map copy overruns its tables with more.
+        QTest::newRow("indexed 16") << QByteArray("[/Indexed /DeviceRGB 1 <00ff00ffffff>]") << 16
+                                    << QByteArray(16, '\0') << false << QByteArray() << int(QImage::Format_Invalid)
+                                    << QByteArray();
         QTest::newRow("rgb 16") << QByteArray("/DeviceRGB") << 16 << QByteArray(48, '\0') << false << QByteArray()
                                 << int(QImage::Format_Invalid) << QByteArray();
         QTest::newRow("cmyk") << QByteArray("/DeviceCMYK") << 8 << QByteArray(32, '\0') << false << QByteArray()
@@ -391,6 +398,8 @@ private Q_SLOTS:
         QCOMPARE(qHash(a), qHash(PdfImageRef { 12, 0, 0 }));
         QVERIFY(qHash(a) != qHash(b));
         QCOMPARE(qHash(PdfImageRef { 5, 3, 1 }), qHash(qint64(5 ^ (3 << 1) ^ 1)));
+        // The reference of an image without an object (-1, -1): the shifted generation is negative.
+        QCOMPARE(qHash(empty.objectId()), qHash(qint64(-1 ^ -2 ^ 0)));
     }
 };
 
