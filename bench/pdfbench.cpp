@@ -28,6 +28,8 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include "pdffloor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -121,40 +123,7 @@ void BM_ExtractTicketPdf(benchmark::State &state)
 
 void BM_ExtractTicketPdfFloor(benchmark::State &state)
 {
-    const auto &data = ticketPdf();
-    if (!globalParams) {
-        globalParams = std::make_unique<GlobalParams>();
-    }
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::Aztec);
-    hints.setBinarizer(ZXing::Binarizer::FixedThreshold);
-    hints.setIsPure(true);
-    for (auto _ : state) {
-        PDFDoc doc(new MemStream(data.constData(), 0, data.size(), Object(objNull)));
-        TextOutputDev dev(nullptr, false, 0, false, false);
-        doc.displayPageSlice(&dev, 1, 72, 72, 0, false, true, false, -1, -1, -1, -1);
-        const PDFRectangle *box = doc.getPage(1)->getCropBox();
-        std::unique_ptr<GooString> text(dev.getText(box->x1, box->y1, box->x2, box->y2));
-
-        Object obj = doc.getXRef()->fetch(3, 0);
-        Dict *dict = obj.streamGetDict();
-        const int w = dict->lookup("Width").getInt();
-        const int h = dict->lookup("Height").getInt();
-        QImage img(w, h, QImage::Format_Grayscale8);
-        ImageStream stream(obj.getStream(), w, 1, 8);
-        stream.reset();
-        for (int y = 0; y < h; ++y) {
-            memcpy(img.scanLine(y), stream.getLine(), w);
-        }
-        stream.close();
-        const auto result
-            = ZXing::ReadBarcode({ img.constBits(), w, h, ZXing::ImageFormat::Lum, int(img.bytesPerLine()) }, hints);
-        if (!result.isValid()) {
-            state.SkipWithError("the fixture's barcode was not decoded");
-            return;
-        }
-        benchmark::DoNotOptimize(result.text());
-    }
+    runPdfTicketFloor(state, ticketPdf(), 3, ZXing::BarcodeFormat::Aztec);
 }
 } // namespace
 
