@@ -66,6 +66,13 @@ template <typename Record, typename Base> inline Record *mutableRecord(QExplicit
     return static_cast<Record *>(d.data());
 }
 
+/// The value object held in @p v read as @p Base. A subclass object has the layout of its base (one
+/// pointer to a record of the subclass type), so this is valid whenever the held class derives from Base.
+template <typename Base> inline const Base &valueAs(const QVariant &v)
+{
+    return *static_cast<const Base *>(v.constData());
+}
+
 /// Makes the record unshared. Family records copy through their virtual clone so
 /// a subclass record stays one; plain records are copy-constructed.
 template <typename Record> inline void detach(QExplicitlySharedDataPointer<Record> &d)

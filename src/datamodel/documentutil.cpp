@@ -1,4 +1,5 @@
 #include "documentutil.h"
+#include "jsonld_p.h"
 #include "jsonlddocument.h"
 
 #include <QCryptographicHash>
@@ -22,10 +23,7 @@ void DocumentUtil::setDocumentIds(QVariant &obj, const QVariantList &docIds)
 
 static bool hasSubjectOf(const QVariant &obj)
 {
-    if (!(QMetaType::typeFlags(obj.userType()) & QMetaType::IsGadget)) {
-        return false;
-    }
-    const auto mo = QMetaType::metaObjectForType(obj.userType());
+    const auto mo = JsonLd::gadgetMetaObject(obj.userType());
     return mo && mo->indexOfProperty("subjectOf") >= 0;
 }
 

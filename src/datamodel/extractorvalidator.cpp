@@ -1,6 +1,8 @@
 #include "extractorvalidator.h"
 
 #include "boattrip.h"
+#include "datatypes_p.h"
+#include "jsonld_p.h"
 #include "bustrip.h"
 #include "event.h"
 #include "flight.h"
@@ -27,11 +29,10 @@ public:
 };
 }
 
-// A row's check reads the element as the row's class; a subclass object has the
-// layout of its base (one pointer to the subclass record).
+// A row's check reads the element as the row's class.
 template <typename T> static const T &as(const QVariant &v)
 {
-    return *static_cast<const T *>(v.constData());
+    return Internal::valueAs<T>(v);
 }
 
 static bool filterAirport(const Airport &airport)
@@ -137,10 +138,7 @@ const Rule rules[] = {
 
 const QMetaObject *gadgetMetaObject(const QVariant &v)
 {
-    if (!(QMetaType::typeFlags(v.userType()) & QMetaType::IsGadget)) {
-        return nullptr;
-    }
-    return QMetaType::metaObjectForType(v.userType());
+    return JsonLd::gadgetMetaObject(v.userType());
 }
 } // namespace
 

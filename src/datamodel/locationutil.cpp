@@ -1,6 +1,8 @@
 #include "locationutil.h"
 
 #include "boattrip.h"
+#include "datatypes_p.h"
+#include "jsonld_p.h"
 #include "bustrip.h"
 #include "event.h"
 #include "flight.h"
@@ -111,30 +113,17 @@ QVariant LocationUtil::location(const QVariant &res)
 // through the meta-object since no conversions between value classes are registered.
 static bool inherits(const QVariant &v, const QMetaObject *base)
 {
-    if (!(QMetaType::typeFlags(v.userType()) & QMetaType::IsGadget)) {
-        return false;
-    }
-    for (auto mo = QMetaType::metaObjectForType(v.userType()); mo; mo = mo->superClass()) {
-        if (mo == base) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A subclass object has the same layout as its base: one pointer to a record of the subclass type.
-template <typename Base> static const Base &asBase(const QVariant &v)
-{
-    return *static_cast<const Base *>(v.constData());
+    const auto mo = JsonLd::gadgetMetaObject(v.userType());
+    return mo && mo->inherits(base);
 }
 
 GeoCoordinates LocationUtil::geo(const QVariant &loc)
 {
     if (inherits(loc, &Place::staticMetaObject)) {
-        return asBase<Place>(loc).geo();
+        return Internal::valueAs<Place>(loc).geo();
     }
     if (inherits(loc, &Organization::staticMetaObject)) {
-        return asBase<Organization>(loc).geo();
+        return Internal::valueAs<Organization>(loc).geo();
     }
     return {};
 }
@@ -142,10 +131,10 @@ GeoCoordinates LocationUtil::geo(const QVariant &loc)
 PostalAddress LocationUtil::address(const QVariant &loc)
 {
     if (inherits(loc, &Place::staticMetaObject)) {
-        return asBase<Place>(loc).address();
+        return Internal::valueAs<Place>(loc).address();
     }
     if (inherits(loc, &Organization::staticMetaObject)) {
-        return asBase<Organization>(loc).address();
+        return Internal::valueAs<Organization>(loc).address();
     }
     return {};
 }
@@ -157,10 +146,10 @@ QString LocationUtil::name(const QVariant &loc)
         return airport.name().isEmpty() ? airport.iataCode() : airport.name();
     }
     if (inherits(loc, &Place::staticMetaObject)) {
-        return asBase<Place>(loc).name();
+        return Internal::valueAs<Place>(loc).name();
     }
     if (inherits(loc, &Organization::staticMetaObject)) {
-        return asBase<Organization>(loc).name();
+        return Internal::valueAs<Organization>(loc).name();
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "nameoptimizer.h"
+#include "datamodel/jsonld_p.h"
 #include "datamodel/person.h"
 #include "textutil.h"
 
@@ -150,7 +151,7 @@ Person NameOptimizer::optimizeName(const QString &text, const Person &person)
 // QObject pointers have a meta-object too, but are not values to read properties from in place.
 static bool isGadget(int type)
 {
-    return (QMetaType::typeFlags(type) & QMetaType::IsGadget) && QMetaType::metaObjectForType(type);
+    return JsonLd::gadgetMetaObject(type) != nullptr;
 }
 
 static bool mayHoldPerson(const QMetaProperty &prop)
