@@ -5,11 +5,14 @@
 #include "processors/barcode/barcodechildnodes.h"
 #include "processors/barcode/barcodedecoder_p.h"
 #include "support/barcoderenderer.h"
+#include "support/testticketprocessor.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
+
+#include <zlib.h>
 
 #include <cstring>
 #include <functional>
@@ -20,31 +23,6 @@ using namespace Orvane::Test;
 Q_DECLARE_METATYPE(Orvane::Test::BarcodeEncoding)
 
 namespace {
-// Stands in for a ticket format: recognises payloads starting with "TESTTICKET".
-class TestTicketProcessor : public ExtractorDocumentProcessor
-{
-public:
-    bool acceptsData(const QByteArray &data, QStringView) const override { return data.startsWith("TESTTICKET"); }
-    ExtractorDocumentNode nodeFromData(const QByteArray &data) const override
-    {
-        ExtractorDocumentNode node;
-        node.setContent(QSize(42, data.size()));
-        return node;
-    }
-};
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffff;
-    for (const char c : data) {
-        crc ^= uchar(c);
-        for (int i = 0; i < 8; ++i) {
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-        }
-    }
-    return ~crc;
-}
-
 // A valid small PNG whose header claims @p width x @p height pixels.
 QByteArray pngClaimingSize(quint32 width, quint32 height)
 {
@@ -52,7 +30,8 @@ QByteArray pngClaimingSize(quint32 width, quint32 height)
     // Signature (8), chunk length (4), "IHDR", then width and height, big-endian.
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
-    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    const auto chunk = png.mid(12, 17);
+    qToBigEndian(quint32(::crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()))), png.data() + 29);
     return png;
 }
 } // namespace
@@ -63,8 +42,7 @@ class ImageDocumentProcessorTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ExtractorDocumentNodeFactory::registerProcessor(
-            std::make_unique<TestTicketProcessor>(), u"internal/test-ticket");
+        registerTestTicketProcessor();
     }
 
     void testQrCodeWithUrl()

@@ -12,6 +12,7 @@
 
 #include "support/barcoderenderer.h"
 #include "support/pdffixtures.h"
+#include "support/testticketprocessor.h"
 #include "support/rawpdfwriter.h"
 
 #include <QJSEngine>
@@ -29,19 +30,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-// Stands in for a ticket format: recognises payloads starting with "TESTTICKET".
-class TestTicketProcessor : public ExtractorDocumentProcessor
-{
-public:
-    bool acceptsData(const QByteArray &data, QStringView) const override { return data.startsWith("TESTTICKET"); }
-    ExtractorDocumentNode nodeFromData(const QByteArray &data) const override
-    {
-        ExtractorDocumentNode node;
-        node.setContent(QSize(42, data.size()));
-        return node;
-    }
-};
-
 // Reports a passenger the way a boarding pass barcode spells him.
 class CapitalNameExtractor : public AbstractExtractor
 {
@@ -117,8 +105,7 @@ class PdfDocumentProcessorTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ExtractorDocumentNodeFactory::registerProcessor(
-            std::make_unique<TestTicketProcessor>(), u"internal/test-ticket");
+        registerTestTicketProcessor();
     }
 
     void testExtraction()
