@@ -4,11 +4,8 @@
 #include "textutil.h"
 
 #include <QMetaProperty>
-#include <QReadWriteLock>
 #include <QRegularExpression>
 
-#include <unordered_map>
-#include <vector>
 
 using namespace Orvane;
 
@@ -160,35 +157,6 @@ static bool mayHoldPerson(const QMetaProperty &prop)
         && (prop.userType() == QMetaType::QVariant || isGadget(prop.userType()));
 }
 
-// Reading every property's type through the meta-object is what a walk over a reservation spends most
-// on, so the properties that may hold a person are worked out once per class. Not for a class with a
-// property of a type not registered yet: that type may still turn out to be a gadget.
-static const std::vector<int> *personProperties(const QMetaObject *mo)
-{
-    static QReadWriteLock lock;
-    // Node-based: an entry stays where it is while others are added, so its address can be handed out.
-    static std::unordered_map<const QMetaObject *, std::vector<int>> cache;
-    {
-        QReadLocker locker(&lock);
-        const auto it = cache.find(mo);
-        if (it != cache.end()) {
-            return &it->second;
-        }
-    }
-    std::vector<int> indices;
-    for (int i = 0; i < mo->propertyCount(); ++i) {
-        const auto prop = mo->property(i);
-        if (prop.isStored() && !prop.isEnumType() && prop.userType() == QMetaType::UnknownType) {
-            return nullptr;
-        }
-        if (mayHoldPerson(prop)) {
-            indices.push_back(i);
-        }
-    }
-    QWriteLocker locker(&lock);
-    return &cache.emplace(mo, std::move(indices)).first->second;
-}
-
 QVariant NameOptimizer::optimizeNameRecursive(const QString &text, const QVariant &value)
 {
     if (value.userType() == qMetaTypeId<Person>()) {
@@ -200,19 +168,10 @@ QVariant NameOptimizer::optimizeNameRecursive(const QString &text, const QVarian
     const QMetaObject *mo = QMetaType::metaObjectForType(value.userType());
     QVariant result = value;
     void *gadget = result.data();
-    const auto optimize = [&](const QMetaProperty &prop) {
-        prop.writeOnGadget(gadget, optimizeNameRecursive(text, prop.readOnGadget(gadget)));
-    };
-    if (const auto indices = personProperties(mo)) {
-        for (const int i : *indices) {
-            optimize(mo->property(i));
-        }
-        return result;
-    }
     for (int i = 0; i < mo->propertyCount(); ++i) {
         const auto prop = mo->property(i);
         if (mayHoldPerson(prop)) {
-            optimize(prop);
+            prop.writeOnGadget(gadget, optimizeNameRecursive(text, prop.readOnGadget(gadget)));
         }
     }
     return result;
