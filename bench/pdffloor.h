@@ -19,8 +19,8 @@
 #include <cstring>
 #include <memory>
 
-inline void runPdfTicketFloor(benchmark::State &state, const QByteArray &pdf, int imageObject,
-                              ZXing::BarcodeFormat format)
+inline void runPdfTicketFloor(
+    benchmark::State &state, const QByteArray &pdf, int imageObject, ZXing::BarcodeFormat format)
 {
     if (!globalParams) {
         globalParams = std::make_unique<GlobalParams>();

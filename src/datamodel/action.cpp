@@ -35,7 +35,7 @@ class ViewActionPrivate : public ActionPrivate
 {
     ORVANE_PRIVATE(ViewAction, Action)
 };
-}
+} // namespace Orvane
 
 ORVANE_MAKE_CLASS(Action)
 ORVANE_MAKE_PROPERTY(Action, QUrl, target, setTarget)

@@ -26,19 +26,22 @@
 namespace Orvane {
 namespace Internal {
 /// Setters take small arithmetic values by value, everything else by const reference.
-template <typename T> struct SetterParameter {
+template <typename T> struct SetterParameter
+{
     using type = const T &;
 };
-template <> struct SetterParameter<float> {
+template <> struct SetterParameter<float>
+{
     using type = float;
 };
-template <> struct SetterParameter<int> {
+template <> struct SetterParameter<int>
+{
     using type = int;
 };
 } // namespace Internal
 } // namespace Orvane
 
-#define ORVANE_GADGET_COMMON(Class)                                                                                   \
+#define ORVANE_GADGET_COMMON(Class)                                                                                    \
     Q_GADGET                                                                                                           \
     Q_PROPERTY(QString className READ className STORED false CONSTANT)                                                 \
 public:                                                                                                                \
@@ -47,12 +50,15 @@ public:                                                                         
     ~Class();                                                                                                          \
     Class &operator=(const Class &other);                                                                              \
     bool operator==(const Class &other) const;                                                                         \
-    bool operator!=(const Class &other) const { return !(*this == other); }                                            \
+    bool operator!=(const Class &other) const                                                                          \
+    {                                                                                                                  \
+        return !(*this == other);                                                                                      \
+    }                                                                                                                  \
     /** The bare class name, e.g. "Airport"; also the JSON-LD type. */                                                 \
     QString className() const;                                                                                         \
     static const char *typeName();                                                                                     \
     operator QVariant() const;                                                                                         \
-    /** Shares the given record; used for default construction and by subclasses. */                                  \
+    /** Shares the given record; used for default construction and by subclasses. */                                   \
     explicit Class(Class##Private *dd);
 
 /// A class with no value-class base: it owns the record pointer.

@@ -96,7 +96,10 @@ public:                                                                         
     Class##Private() = default;                                                                                        \
     Class##Private(const Class##Private &) = default;                                                                  \
     virtual ~Class##Private() = default;                                                                               \
-    virtual Class##Private *clone() const { return new Class##Private(*this); }
+    virtual Class##Private *clone() const                                                                              \
+    {                                                                                                                  \
+        return new Class##Private(*this);                                                                              \
+    }
 
 /// Destructor and clone of a family subclass record.
 #define ORVANE_PRIVATE(Class, Base)                                                                                    \
@@ -104,7 +107,10 @@ public:                                                                         
     Class##Private() = default;                                                                                        \
     Class##Private(const Class##Private &) = default;                                                                  \
     ~Class##Private() override = default;                                                                              \
-    Class##Private *clone() const override { return new Class##Private(*this); }
+    Class##Private *clone() const override                                                                             \
+    {                                                                                                                  \
+        return new Class##Private(*this);                                                                              \
+    }
 
 /// One default record per class, made once (thread-safe) and held until unload.
 #define ORVANE_MAKE_DEFAULT_RECORD(Class)                                                                              \
@@ -118,27 +124,47 @@ public:                                                                         
     Class::Class(const Class &) = default;                                                                             \
     Class::~Class() = default;                                                                                         \
     Class &Class::operator=(const Class &) = default;                                                                  \
-    QString Class::className() const { return QStringLiteral(#Class); }                                                \
-    const char *Class::typeName() { return #Class; }                                                                   \
-    Class::operator QVariant() const { return QVariant::fromValue(*this); }
+    QString Class::className() const                                                                                   \
+    {                                                                                                                  \
+        return QStringLiteral(#Class);                                                                                 \
+    }                                                                                                                  \
+    const char *Class::typeName()                                                                                      \
+    {                                                                                                                  \
+        return #Class;                                                                                                 \
+    }                                                                                                                  \
+    Class::operator QVariant() const                                                                                   \
+    {                                                                                                                  \
+        return QVariant::fromValue(*this);                                                                             \
+    }
 
 /// Definitions for a class made with ORVANE_BASE_GADGET.
 #define ORVANE_MAKE_CLASS(Class)                                                                                       \
     ORVANE_MAKE_DEFAULT_RECORD(Class)                                                                                  \
-    Class::Class() : d(Class##_defaultRecord()) { }                                                                    \
-    Class::Class(Class##Private *dd) : d(dd) { }                                                                       \
+    Class::Class()                                                                                                     \
+        : d(Class##_defaultRecord())                                                                                   \
+    { }                                                                                                                \
+    Class::Class(Class##Private *dd)                                                                                   \
+        : d(dd)                                                                                                        \
+    { }                                                                                                                \
     ORVANE_MAKE_COMMON(Class)
 
 /// Definitions for a family subclass made with ORVANE_GADGET.
 #define ORVANE_MAKE_SUB_CLASS(Class, Base)                                                                             \
     ORVANE_MAKE_DEFAULT_RECORD(Class)                                                                                  \
-    Class::Class() : Base(Class##_defaultRecord()) { }                                                                 \
-    Class::Class(Class##Private *dd) : Base(dd) { }                                                                    \
+    Class::Class()                                                                                                     \
+        : Base(Class##_defaultRecord())                                                                                \
+    { }                                                                                                                \
+    Class::Class(Class##Private *dd)                                                                                   \
+        : Base(dd)                                                                                                     \
+    { }                                                                                                                \
     ORVANE_MAKE_COMMON(Class)
 
 /// Getter and compare-then-detach setter of a stored property.
 #define ORVANE_MAKE_PROPERTY(Class, Type, name, setter)                                                                \
-    Type Class::name() const { return Orvane::Internal::record<Class##Private>(d)->name; }                             \
+    Type Class::name() const                                                                                           \
+    {                                                                                                                  \
+        return Orvane::Internal::record<Class##Private>(d)->name;                                                      \
+    }                                                                                                                  \
     void Class::setter(typename Orvane::Internal::SetterParameter<Type>::type value)                                   \
     {                                                                                                                  \
         if (Orvane::Internal::equalValue<Type>(Orvane::Internal::record<Class##Private>(d)->name, value)) {            \
@@ -156,7 +182,7 @@ public:                                                                         
             return true;                                                                                               \
         }                                                                                                              \
         return Orvane::Internal::equalFields(Orvane::Internal::record<Class##Private>(d),                              \
-                                             Orvane::Internal::record<Class##Private>(other.d), __VA_ARGS__);          \
+            Orvane::Internal::record<Class##Private>(other.d), __VA_ARGS__);                                           \
     }
 
 /// Equality of a family subclass: its own fields (if any), then the base's comparison.
@@ -168,6 +194,6 @@ public:                                                                         
             return true;                                                                                               \
         }                                                                                                              \
         return Orvane::Internal::equalFields(Orvane::Internal::record<Class##Private>(d),                              \
-                                             Orvane::Internal::record<Class##Private>(other.d), ##__VA_ARGS__)         \
+                   Orvane::Internal::record<Class##Private>(other.d), ##__VA_ARGS__)                                   \
             && Base::operator==(other);                                                                                \
     }

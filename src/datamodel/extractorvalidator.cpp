@@ -1,11 +1,11 @@
 #include "extractorvalidator.h"
 
 #include "boattrip.h"
-#include "datatypes_p.h"
-#include "jsonld_p.h"
 #include "bustrip.h"
+#include "datatypes_p.h"
 #include "event.h"
 #include "flight.h"
+#include "jsonld_p.h"
 #include "logging.h"
 #include "organization.h"
 #include "programmembership.h"
@@ -27,7 +27,7 @@ public:
     std::vector<const QMetaObject *> acceptedTypes;
     bool acceptOnlyComplete = true;
 };
-}
+} // namespace Orvane
 
 // A row's check reads the element as the row's class.
 template <typename T> static const T &as(const QVariant &v)
@@ -49,8 +49,7 @@ static bool filterFlight(const ExtractorValidatorPrivate *, const QVariant &v)
 static bool filterTrainTrip(const ExtractorValidatorPrivate *, const QVariant &v)
 {
     const auto &t = as<TrainTrip>(v);
-    return !t.departureStation().name().isEmpty() && !t.arrivalStation().name().isEmpty()
-        && t.departureDay().isValid();
+    return !t.departureStation().name().isEmpty() && !t.arrivalStation().name().isEmpty() && t.departureDay().isValid();
 }
 
 static bool filterBusTrip(const ExtractorValidatorPrivate *, const QVariant &v)
@@ -117,23 +116,24 @@ static bool filterTicket(const ExtractorValidatorPrivate *, const QVariant &v)
 }
 
 namespace {
-struct Rule {
+struct Rule
+{
     const QMetaObject *metaObject;
     bool (*check)(const ExtractorValidatorPrivate *, const QVariant &);
 };
 
 const Rule rules[] = {
-    {&Flight::staticMetaObject, filterFlight},
-    {&TrainTrip::staticMetaObject, filterTrainTrip},
-    {&BusTrip::staticMetaObject, filterBusTrip},
-    {&BoatTrip::staticMetaObject, filterBoatTrip},
-    {&Event::staticMetaObject, filterEvent},
-    {&LocalBusiness::staticMetaObject, filterLocalBusiness},
-    {&FoodEstablishmentReservation::staticMetaObject, filterFoodReservation},
-    {&LodgingReservation::staticMetaObject, filterLodgingReservation},
-    {&Reservation::staticMetaObject, filterReservation},
-    {&ProgramMembership::staticMetaObject, filterProgramMembership},
-    {&Ticket::staticMetaObject, filterTicket},
+    { &Flight::staticMetaObject, filterFlight },
+    { &TrainTrip::staticMetaObject, filterTrainTrip },
+    { &BusTrip::staticMetaObject, filterBusTrip },
+    { &BoatTrip::staticMetaObject, filterBoatTrip },
+    { &Event::staticMetaObject, filterEvent },
+    { &LocalBusiness::staticMetaObject, filterLocalBusiness },
+    { &FoodEstablishmentReservation::staticMetaObject, filterFoodReservation },
+    { &LodgingReservation::staticMetaObject, filterLodgingReservation },
+    { &Reservation::staticMetaObject, filterReservation },
+    { &ProgramMembership::staticMetaObject, filterProgramMembership },
+    { &Ticket::staticMetaObject, filterTicket },
 };
 
 const QMetaObject *gadgetMetaObject(const QVariant &v)
@@ -179,8 +179,7 @@ bool ExtractorValidatorPrivate::filterElement(const QVariant &elem) const
 
 ExtractorValidator::ExtractorValidator()
     : d(std::make_unique<ExtractorValidatorPrivate>())
-{
-}
+{ }
 
 ExtractorValidator::~ExtractorValidator() = default;
 

@@ -12,7 +12,7 @@ public:
     float latitude = NAN;
     float longitude = NAN;
 };
-}
+} // namespace Orvane
 
 ORVANE_MAKE_CLASS(GeoCoordinates)
 ORVANE_MAKE_PROPERTY(GeoCoordinates, float, latitude, setLatitude)

@@ -1,11 +1,11 @@
 #include "locationutil.h"
 
 #include "boattrip.h"
-#include "datatypes_p.h"
-#include "jsonld_p.h"
 #include "bustrip.h"
+#include "datatypes_p.h"
 #include "event.h"
 #include "flight.h"
+#include "jsonld_p.h"
 #include "organization.h"
 #include "place.h"
 #include "reservation.h"
@@ -305,8 +305,8 @@ QUrl LocationUtil::geoUri(const QVariant &location)
     const auto g = geo(location);
     if (g.isValid()) {
         url.setPath(QString::number(double(g.latitude()), 'g', 6) + QLatin1Char(',')
-                        + QString::number(double(g.longitude()), 'g', 6),
-                    QUrl::DecodedMode);
+                + QString::number(double(g.longitude()), 'g', 6),
+            QUrl::DecodedMode);
         return url;
     }
     const auto addr = address(location);

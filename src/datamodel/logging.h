@@ -12,4 +12,3 @@ ORVANE_EXPORT const QLoggingCategory &validatorLogCategory();
 /// "org.yelk.orvane.comparator": identity comparisons of the post-processing.
 ORVANE_EXPORT const QLoggingCategory &comparatorLogCategory();
 } // namespace Orvane
-

@@ -41,7 +41,7 @@ class LodgingBusinessPrivate : public LocalBusinessPrivate
 {
     ORVANE_PRIVATE(LodgingBusiness, LocalBusiness)
 };
-}
+} // namespace Orvane
 
 ORVANE_MAKE_CLASS(Organization)
 ORVANE_MAKE_PROPERTY(Organization, QString, name, setName)
@@ -56,9 +56,9 @@ ORVANE_MAKE_PROPERTY(Organization, PostalAddress, address, setAddress)
 ORVANE_MAKE_PROPERTY(Organization, GeoCoordinates, geo, setGeo)
 ORVANE_MAKE_PROPERTY(Organization, QVariantList, potentialAction, setPotentialAction)
 ORVANE_MAKE_EQUALITY(Organization, &OrganizationPrivate::name, &OrganizationPrivate::identifier,
-                     &OrganizationPrivate::description, &OrganizationPrivate::image, &OrganizationPrivate::logo,
-                     &OrganizationPrivate::email, &OrganizationPrivate::telephone, &OrganizationPrivate::url,
-                     &OrganizationPrivate::address, &OrganizationPrivate::geo, &OrganizationPrivate::potentialAction)
+    &OrganizationPrivate::description, &OrganizationPrivate::image, &OrganizationPrivate::logo,
+    &OrganizationPrivate::email, &OrganizationPrivate::telephone, &OrganizationPrivate::url,
+    &OrganizationPrivate::address, &OrganizationPrivate::geo, &OrganizationPrivate::potentialAction)
 
 QUrl Organization::geoUri() const
 {

@@ -40,7 +40,7 @@ class TouristAttractionPrivate : public PlacePrivate
 {
     ORVANE_PRIVATE(TouristAttraction, Place)
 };
-}
+} // namespace Orvane
 
 ORVANE_MAKE_CLASS(Place)
 ORVANE_MAKE_PROPERTY(Place, QString, name, setName)
@@ -49,7 +49,7 @@ ORVANE_MAKE_PROPERTY(Place, GeoCoordinates, geo, setGeo)
 ORVANE_MAKE_PROPERTY(Place, QString, telephone, setTelephone)
 ORVANE_MAKE_PROPERTY(Place, QString, identifier, setIdentifier)
 ORVANE_MAKE_EQUALITY(Place, &PlacePrivate::name, &PlacePrivate::address, &PlacePrivate::geo, &PlacePrivate::telephone,
-                     &PlacePrivate::identifier)
+    &PlacePrivate::identifier)
 
 QUrl Place::geoUri() const
 {

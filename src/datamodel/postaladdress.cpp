@@ -13,7 +13,7 @@ public:
     QString addressRegion;
     QString addressCountry;
 };
-}
+} // namespace Orvane
 
 ORVANE_MAKE_CLASS(PostalAddress)
 ORVANE_MAKE_PROPERTY(PostalAddress, QString, streetAddress, setStreetAddress)
@@ -22,8 +22,7 @@ ORVANE_MAKE_PROPERTY(PostalAddress, QString, postalCode, setPostalCode)
 ORVANE_MAKE_PROPERTY(PostalAddress, QString, addressRegion, setAddressRegion)
 ORVANE_MAKE_PROPERTY(PostalAddress, QString, addressCountry, setAddressCountry)
 ORVANE_MAKE_EQUALITY(PostalAddress, &PostalAddressPrivate::streetAddress, &PostalAddressPrivate::addressLocality,
-                     &PostalAddressPrivate::postalCode, &PostalAddressPrivate::addressRegion,
-                     &PostalAddressPrivate::addressCountry)
+    &PostalAddressPrivate::postalCode, &PostalAddressPrivate::addressRegion, &PostalAddressPrivate::addressCountry)
 
 bool PostalAddress::isEmpty() const
 {

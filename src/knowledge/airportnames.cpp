@@ -1,8 +1,8 @@
+#include "datamodel/text/textutil.h"
 #include "knowledge/airportdb.h"
 #include "knowledge/airportdb_p.h"
 #include "knowledge/airportnames_p.h"
 #include "knowledge/wordtokenizer.h"
-#include "datamodel/text/textutil.h"
 
 #include <QByteArray>
 

@@ -29,7 +29,8 @@ public:
 inline void registerTestTicketProcessor()
 {
     static const bool registered = [] {
-        ExtractorDocumentNodeFactory::registerProcessor(std::make_unique<TestTicketProcessor>(), u"internal/test-ticket");
+        ExtractorDocumentNodeFactory::registerProcessor(
+            std::make_unique<TestTicketProcessor>(), u"internal/test-ticket");
         return true;
     }();
     Q_UNUSED(registered)

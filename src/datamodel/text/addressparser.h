@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orvane_export.h"
 #include "datamodel/postaladdress.h"
+#include "orvane_export.h"
 
 namespace ZuPeople {
 class AddressFormat;

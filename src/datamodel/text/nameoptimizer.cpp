@@ -6,7 +6,6 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 
-
 using namespace Orvane;
 
 static constexpr const char *honorifics[] = { "DR", "MR", "MRS", "MS" };

@@ -8,7 +8,8 @@
 using namespace Orvane;
 
 namespace {
-struct Patterns {
+struct Patterns
+{
     QRegularExpression times[7] = {
         QRegularExpression(QStringLiteral("(?<hour>\\d?\\d)時(?<min>\\d\\d)分")),
         QRegularExpression(QStringLiteral("(?:(?<am>오전)|(?<pm>오후) ?)?(?<hour>\\d?\\d)시 ?(?<min>\\d?\\d)분")),
@@ -50,9 +51,8 @@ void TimeFinder::find(QStringView text)
         return;
     }
     findDates(text);
-    std::stable_sort(m_results.begin(), m_results.end(), [](const Result &a, const Result &b) {
-        return a.begin < b.begin;
-    });
+    std::stable_sort(
+        m_results.begin(), m_results.end(), [](const Result &a, const Result &b) { return a.begin < b.begin; });
     mergeDateTimes();
 }
 
@@ -129,7 +129,7 @@ void TimeFinder::findTimes(QStringView text)
         } else if (am && hour == 12) {
             h = 0;
         }
-        m_results.push_back({int(match.capturedStart()), end, QTime(h, minute, 0)});
+        m_results.push_back({ int(match.capturedStart()), end, QTime(h, minute, 0) });
     }
 }
 
@@ -161,7 +161,7 @@ void TimeFinder::findDates(QStringView text)
             }
             const QDate date(year, month, day);
             if (date.isValid()) {
-                m_results.push_back({int(match.capturedStart()), int(match.capturedEnd()), date});
+                m_results.push_back({ int(match.capturedStart()), int(match.capturedEnd()), date });
             }
         }
     }
@@ -184,20 +184,21 @@ void TimeFinder::mergeDateTimes()
 
 TerminalFinder::TerminalFinder(QStringView frontBoundary, QStringView backBoundary)
 {
-    static const struct {
+    static const struct
+    {
         const char *pattern;
         QRegularExpression::PatternOptions options;
     } terminalPatterns[] = {
-        {" ?\\((?:terminal|aerogare) (?<name>\\w.*)\\)", QRegularExpression::CaseInsensitiveOption},
-        {" ?\\((?<name>\\w.*) (?:terminal|aerogare)\\)", QRegularExpression::CaseInsensitiveOption},
-        {"(?:, | ?- ?| )(?:terminal|aerogare) (?<name>\\w.*?)", QRegularExpression::CaseInsensitiveOption},
-        {" T-?(?<name>\\d[A-Z]?)", QRegularExpression::NoPatternOption},
-        {" ?\\(T(?<name>\\d[A-Z]?)\\)", QRegularExpression::NoPatternOption},
+        { " ?\\((?:terminal|aerogare) (?<name>\\w.*)\\)", QRegularExpression::CaseInsensitiveOption },
+        { " ?\\((?<name>\\w.*) (?:terminal|aerogare)\\)", QRegularExpression::CaseInsensitiveOption },
+        { "(?:, | ?- ?| )(?:terminal|aerogare) (?<name>\\w.*?)", QRegularExpression::CaseInsensitiveOption },
+        { " T-?(?<name>\\d[A-Z]?)", QRegularExpression::NoPatternOption },
+        { " ?\\(T(?<name>\\d[A-Z]?)\\)", QRegularExpression::NoPatternOption },
     };
     for (const auto &t : terminalPatterns) {
         m_patterns.emplace_back(frontBoundary.toString() + QLatin1String("(?<terminal>") + QLatin1String(t.pattern)
-                                    + QLatin1Char(')') + backBoundary.toString(),
-                                t.options);
+                + QLatin1Char(')') + backBoundary.toString(),
+            t.options);
     }
 }
 
@@ -209,8 +210,8 @@ TerminalFinder::Result TerminalFinder::find(QStringView text) const
     for (const auto &re : m_patterns) {
         const auto match = re.match(str);
         if (match.hasMatch()) {
-            return {int(match.capturedStart(QStringLiteral("terminal"))), int(match.capturedEnd(QStringLiteral("terminal"))),
-                    match.captured(QStringLiteral("name"))};
+            return { int(match.capturedStart(QStringLiteral("terminal"))),
+                int(match.capturedEnd(QStringLiteral("terminal"))), match.captured(QStringLiteral("name")) };
         }
     }
     return {};

@@ -16,7 +16,8 @@ namespace Orvane {
 class ORVANE_EXPORT TimeFinder
 {
 public:
-    struct Result {
+    struct Result
+    {
         int begin; ///< UTF-16 position, inclusive
         int end; ///< exclusive
         QVariant dateTime; ///< a QTime, QDate or QDateTime (local time)
@@ -42,7 +43,8 @@ private:
 class ORVANE_EXPORT TerminalFinder
 {
 public:
-    struct Result {
+    struct Result
+    {
         int start = -1;
         int end = -1;
         QString name;

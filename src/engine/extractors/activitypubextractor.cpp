@@ -18,9 +18,8 @@ static bool isActivityStreamsObject(const QJsonValue &context)
     }
     if (context.isArray()) {
         const auto array = context.toArray();
-        return std::any_of(array.begin(), array.end(), [](const QJsonValue &v) {
-            return v.isString() && v.toString() == activityStreamsContext;
-        });
+        return std::any_of(array.begin(), array.end(),
+            [](const QJsonValue &v) { return v.isString() && v.toString() == activityStreamsContext; });
     }
     return false;
 }
@@ -28,7 +27,7 @@ static bool isActivityStreamsObject(const QJsonValue &context)
 // ActivityStreams places carry flat coordinates; schema.org wants a "geo" object.
 static void activityPubPlaceToGeo(QJsonObject &obj)
 {
-    QJsonObject geo{{QStringLiteral("@type"), QStringLiteral("GeoCoordinates")}};
+    QJsonObject geo { { QStringLiteral("@type"), QStringLiteral("GeoCoordinates") } };
     const auto lat = obj.value(QLatin1String("latitude"));
     if (!lat.isUndefined()) {
         geo.insert(QStringLiteral("latitude"), lat);
@@ -41,12 +40,12 @@ static void activityPubPlaceToGeo(QJsonObject &obj)
 }
 
 static const JsonLdFilterEngine::TypeFilter typeFilters[] = {
-    {"Place", activityPubPlaceToGeo},
+    { "Place", activityPubPlaceToGeo },
 };
 
 static const JsonLdFilterEngine::PropertyMapping propertyMappings[] = {
-    {"Event", "endTime", "endDate"},
-    {"Event", "startTime", "startDate"},
+    { "Event", "endTime", "endDate" },
+    { "Event", "startTime", "startDate" },
 };
 
 static QJsonValue convertActivityPubObject(const QJsonValue &value)

@@ -43,13 +43,26 @@ QString Address::formatted(AddressFormatStyle style, const QString &realName, co
         }
         QString value;
         switch (element.field()) {
-        case AddressFormatField::Name: value = withNames ? realName : QString(); break;
-        case AddressFormatField::Organization: value = withNames ? orgName : QString(); break;
-        case AddressFormatField::StreetAddress: value = m_street; break;
-        case AddressFormatField::Locality: value = m_locality; break;
-        case AddressFormatField::Region: value = m_region; break;
-        case AddressFormatField::PostalCode: value = m_postalCode; break;
-        default: break;
+        case AddressFormatField::Name:
+            value = withNames ? realName : QString();
+            break;
+        case AddressFormatField::Organization:
+            value = withNames ? orgName : QString();
+            break;
+        case AddressFormatField::StreetAddress:
+            value = m_street;
+            break;
+        case AddressFormatField::Locality:
+            value = m_locality;
+            break;
+        case AddressFormatField::Region:
+            value = m_region;
+            break;
+        case AddressFormatField::PostalCode:
+            value = m_postalCode;
+            break;
+        default:
+            break;
         }
         value = value.trimmed();
         if (value.isEmpty()) {

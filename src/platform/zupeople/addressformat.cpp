@@ -30,15 +30,24 @@ AddressFormatElement AddressFormatElement::literalElement(const QString &text)
 static AddressFormatField fieldForCode(QChar c)
 {
     switch (c.unicode()) {
-    case 'N': return AddressFormatField::Name;
-    case 'O': return AddressFormatField::Organization;
-    case 'A': return AddressFormatField::StreetAddress;
-    case 'D': return AddressFormatField::DependentLocality;
-    case 'C': return AddressFormatField::Locality;
-    case 'S': return AddressFormatField::Region;
-    case 'Z': return AddressFormatField::PostalCode;
-    case 'X': return AddressFormatField::SortingCode;
-    default: return AddressFormatField::NoField;
+    case 'N':
+        return AddressFormatField::Name;
+    case 'O':
+        return AddressFormatField::Organization;
+    case 'A':
+        return AddressFormatField::StreetAddress;
+    case 'D':
+        return AddressFormatField::DependentLocality;
+    case 'C':
+        return AddressFormatField::Locality;
+    case 'S':
+        return AddressFormatField::Region;
+    case 'Z':
+        return AddressFormatField::PostalCode;
+    case 'X':
+        return AddressFormatField::SortingCode;
+    default:
+        return AddressFormatField::NoField;
     }
 }
 
@@ -113,8 +122,8 @@ AddressFormat AddressFormatRepository::defaultFormat()
     return fallback ? makeFormat(fallback->format, "") : AddressFormat();
 }
 
-AddressFormat AddressFormatRepository::formatForCountry(const QString &countryCode, AddressFormatScriptPreference,
-                                                        AddressFormatPreference)
+AddressFormat AddressFormatRepository::formatForCountry(
+    const QString &countryCode, AddressFormatScriptPreference, AddressFormatPreference)
 {
     const auto row = findRow(countryCode);
     if (!row || countryCode.compare(QLatin1String("ZZ"), Qt::CaseInsensitive) == 0) {

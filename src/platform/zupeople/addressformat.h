@@ -67,7 +67,7 @@ class ORVANE_EXPORT AddressFormatRepository
 public:
     /// The format of an ISO 3166-1 alpha-2 country (case-insensitive); empty for unknown codes.
     static AddressFormat formatForCountry(const QString &countryCode, AddressFormatScriptPreference scriptPref,
-                                          AddressFormatPreference formatPref = GenericFormat);
+        AddressFormatPreference formatPref = GenericFormat);
     /// The format used for countries without one of their own.
     static AddressFormat defaultFormat();
 

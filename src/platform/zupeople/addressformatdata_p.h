@@ -6,7 +6,8 @@ namespace ZuPeople {
 namespace Data {
 
 /// One country's address format line and postal-code pattern (UTF-8).
-struct AddressFormatRow {
+struct AddressFormatRow
+{
     char country[3];
     const char *format;
     const char *postalCodePattern;

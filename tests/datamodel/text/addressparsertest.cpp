@@ -17,19 +17,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedPostalCode");
         QTest::addColumn<QString>("expectedLocality");
         // France's format line "%Z %C %X": the sorting code and the space before it are no field of ours.
-        QTest::newRow("FR split") << "FR" << QString() << QString() << "75001 Paris" << "75001" << "Paris";
-        QTest::newRow("FR code given too") << "FR" << QString() << "75001" << "75001 Paris" << "75001" << "Paris";
-        QTest::newRow("FR code after locality") << "FR" << QString() << "75001" << "Paris 75001" << "75001" << "Paris";
-        QTest::newRow("DE by default country") << QString() << "DE" << QString() << "10115 Berlin" << QString("10115") << "Berlin";
-        QTest::newRow("no country no default") << QString() << QString() << QString() << "10115 Berlin" << QString() << "10115 Berlin";
+        QTest::newRow("FR split") << "FR" << QString() << QString() << "75001 Paris"
+                                  << "75001"
+                                  << "Paris";
+        QTest::newRow("FR code given too") << "FR" << QString() << "75001"
+                                           << "75001 Paris"
+                                           << "75001"
+                                           << "Paris";
+        QTest::newRow("FR code after locality") << "FR" << QString() << "75001"
+                                                << "Paris 75001"
+                                                << "75001"
+                                                << "Paris";
+        QTest::newRow("DE by default country")
+            << QString() << "DE" << QString() << "10115 Berlin" << QString("10115") << "Berlin";
+        QTest::newRow("no country no default")
+            << QString() << QString() << QString() << "10115 Berlin" << QString() << "10115 Berlin";
         // US puts locality, region and postal code on one line: never split, but a repeated code goes.
-        QTest::newRow("US three fields") << "US" << QString() << QString() << "Springfield 62701" << QString() << "Springfield 62701";
-        QTest::newRow("US repeated code removed") << "US" << QString() << "62701" << "Springfield 62701" << "62701" << "Springfield";
+        QTest::newRow("US three fields") << "US" << QString() << QString() << "Springfield 62701" << QString()
+                                         << "Springfield 62701";
+        QTest::newRow("US repeated code removed") << "US" << QString() << "62701"
+                                                  << "Springfield 62701"
+                                                  << "62701"
+                                                  << "Springfield";
         QTest::newRow("unknown country") << "XY" << QString() << QString() << "12345 Town" << QString() << "12345 Town";
         QTest::newRow("spaces only") << "FR" << QString() << QString() << "  " << QString() << "  ";
-        QTest::newRow("not matching the pattern") << "DE" << QString() << QString() << "Berlin" << QString() << "Berlin";
+        QTest::newRow("not matching the pattern")
+            << "DE" << QString() << QString() << "Berlin" << QString() << "Berlin";
         // Japan's line starts with the postal mark, a literal that must match as text.
-        QTest::newRow("JP literal prefix") << "JP" << QString() << QString() << QStringLiteral("〒154-0023") << QString() << QStringLiteral("〒154-0023");
+        QTest::newRow("JP literal prefix") << "JP" << QString() << QString() << QStringLiteral("〒154-0023")
+                                           << QString() << QStringLiteral("〒154-0023");
     }
     void parse()
     {

@@ -12,8 +12,12 @@ static QString describe(const std::vector<TimeFinder::Result> &results)
     for (const auto &r : results) {
         QString value;
         switch (r.dateTime.userType()) {
-        case QMetaType::QTime: value = r.dateTime.toTime().toString(QStringLiteral("hh:mm")); break;
-        case QMetaType::QDate: value = r.dateTime.toDate().toString(Qt::ISODate); break;
+        case QMetaType::QTime:
+            value = r.dateTime.toTime().toString(QStringLiteral("hh:mm"));
+            break;
+        case QMetaType::QDate:
+            value = r.dateTime.toDate().toString(Qt::ISODate);
+            break;
         case QMetaType::QDateTime:
             value = r.dateTime.toDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm"));
             break;
@@ -31,7 +35,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two times") << QStringLiteral("Departure 10:30 Arrival 12:45") << QStringLiteral("10-15:10:30 24-29:12:45");
+        QTest::newRow("two times") << QStringLiteral("Departure 10:30 Arrival 12:45")
+                                   << QStringLiteral("10-15:10:30 24-29:12:45");
         QTest::newRow("pm attached") << QStringLiteral("10:30pm") << QStringLiteral("0-7:22:30");
         QTest::newRow("PM spaced") << QStringLiteral("10:30 PM") << QStringLiteral("0-8:22:30");
         QTest::newRow("12 am") << QStringLiteral("12:05 am") << QStringLiteral("0-8:00:05");
@@ -48,11 +53,16 @@ private Q_SLOTS:
         QTest::newRow("japanese") << QStringLiteral("出発 9時05分") << QStringLiteral("3-8:09:05");
         QTest::newRow("chinese pm") << QStringLiteral("下午3點20分") << QStringLiteral("0-7:15:20");
         QTest::newRow("chinese colon") << QStringLiteral("上午9:05") << QStringLiteral("0-6:09:05");
-        QTest::newRow("pattern locked to the first kind") << QStringLiteral("10:30 then 1130 Hrs") << QStringLiteral("0-5:10:30");
-        QTest::newRow("date and time merge") << QStringLiteral("01.02.2024 10:30") << QStringLiteral("0-16:2024-02-01T10:30");
-        QTest::newRow("two spaces do not merge") << QStringLiteral("01.02.2024  10:30") << QStringLiteral("0-10:2024-02-01 12-17:10:30");
-        QTest::newRow("month name any case") << QStringLiteral("05 MAR 2024 08:15") << QStringLiteral("0-17:2024-03-05T08:15");
-        QTest::newRow("one-digit day is no date") << QStringLiteral("5 Mar 2024 08:15") << QStringLiteral("11-16:08:15");
+        QTest::newRow("pattern locked to the first kind")
+            << QStringLiteral("10:30 then 1130 Hrs") << QStringLiteral("0-5:10:30");
+        QTest::newRow("date and time merge")
+            << QStringLiteral("01.02.2024 10:30") << QStringLiteral("0-16:2024-02-01T10:30");
+        QTest::newRow("two spaces do not merge")
+            << QStringLiteral("01.02.2024  10:30") << QStringLiteral("0-10:2024-02-01 12-17:10:30");
+        QTest::newRow("month name any case")
+            << QStringLiteral("05 MAR 2024 08:15") << QStringLiteral("0-17:2024-03-05T08:15");
+        QTest::newRow("one-digit day is no date")
+            << QStringLiteral("5 Mar 2024 08:15") << QStringLiteral("11-16:08:15");
         QTest::newRow("invalid date dropped") << QStringLiteral("31.02.2024 10:30") << QStringLiteral("11-16:10:30");
         QTest::newRow("date without time") << QStringLiteral("01.02.2024") << QString();
         // Digits of other scripts are not ASCII digits for the patterns.
@@ -82,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("name");
-        QTest::newRow("terminal word") << QStringLiteral("Paris Charles de Gaulle Terminal 2E") << 23 << 35 << QStringLiteral("2E");
+        QTest::newRow("terminal word") << QStringLiteral("Paris Charles de Gaulle Terminal 2E") << 23 << 35
+                                       << QStringLiteral("2E");
         // The greedy front boundary takes the optional space before a parenthesis.
         QTest::newRow("parenthesised") << QStringLiteral("Frankfurt (Terminal 1)") << 10 << 22 << QStringLiteral("1");
         QTest::newRow("name before word") << QStringLiteral("Nice (2 Aerogare)") << 5 << 17 << QStringLiteral("2");

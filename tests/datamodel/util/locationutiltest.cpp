@@ -1,5 +1,5 @@
-#include "datamodel/flight.h"
 #include "datamodel/locationutil.h"
+#include "datamodel/flight.h"
 #include "datamodel/place.h"
 #include "datamodel/rentalcar.h"
 #include "datamodel/reservation.h"
@@ -40,22 +40,50 @@ private Q_SLOTS:
         QTest::addColumn<bool>("same");
         const float nan = NAN;
         using L = LocationUtil::Accuracy;
-        QTest::newRow("precise 99 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("B", northOf(99), 8.0f)) << int(L::Precise) << true;
-        QTest::newRow("precise 100 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(100), 8.0f)) << int(L::Precise) << false;
-        QTest::newRow("precise 101 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f)) << QVariant(placeAt<TrainStation>("A", northOf(101), 8.0f)) << int(L::Precise) << false;
-        QTest::newRow("nearby 1500 m") << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("A", northOf(1500), 8.0f)) << int(L::Nearby) << false;
-        QTest::newRow("nearby 1500 m airport") << QVariant(placeAt<Airport>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f)) << int(L::Nearby) << true;
-        QTest::newRow("locality 60 km same name") << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("A", northOf(60000), 8.0f)) << int(L::SameLocality) << false;
-        QTest::newRow("locality 1.5 km other name") << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f)) << int(L::SameLocality) << true;
-        QTest::newRow("locality 10 km prefix name") << QVariant(placeAt<Place>("Frankfurt (Main) Hbf", 50.0f, 8.0f)) << QVariant(placeAt<Place>("Frankfurt Hbf", northOf(10000), 8.0f)) << int(L::SameLocality) << true;
-        QTest::newRow("locality 10 km no name left") << QVariant(placeAt<Place>(QString(), 50.0f, 8.0f)) << QVariant(placeAt<Place>("X", northOf(10000), 8.0f)) << int(L::SameLocality) << true;
-        QTest::newRow("transliteration") << QVariant(placeAt<TrainStation>("München Hbf", nan, nan)) << QVariant(placeAt<TrainStation>("MUENCHEN HBF", nan, nan)) << int(L::Precise) << true;
-        QTest::newRow("stripping") << QVariant(placeAt<Place>("Zürich", nan, nan)) << QVariant(placeAt<Place>("Zurich", nan, nan)) << int(L::Precise) << true;
-        QTest::newRow("full stop is no space") << QVariant(placeAt<Place>("St. Pölten", nan, nan)) << QVariant(placeAt<Place>("St Pölten", nan, nan)) << int(L::SameLocality) << false;
-        QTest::newRow("Berlin vs Bern") << QVariant(placeAt<Place>("Berlin", nan, nan)) << QVariant(placeAt<Place>("Bern", nan, nan)) << int(L::SameLocality) << false;
-        QTest::newRow("prefix with space") << QVariant(placeAt<Place>("Frankfurt (Main) Hbf", nan, nan)) << QVariant(placeAt<Place>("Frankfurt Hbf", nan, nan)) << int(L::SameLocality) << true;
-        QTest::newRow("prefix not precise") << QVariant(placeAt<Place>("Paris", nan, nan)) << QVariant(placeAt<Place>("Paris Nord", nan, nan)) << int(L::Precise) << false;
-        QTest::newRow("empty name") << QVariant(placeAt<Place>(QString(), nan, nan)) << QVariant(placeAt<Place>(QString(), nan, nan)) << int(L::Precise) << false;
+        QTest::newRow("precise 99 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f))
+                                      << QVariant(placeAt<TrainStation>("B", northOf(99), 8.0f)) << int(L::Precise)
+                                      << true;
+        QTest::newRow("precise 100 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f))
+                                       << QVariant(placeAt<TrainStation>("A", northOf(100), 8.0f)) << int(L::Precise)
+                                       << false;
+        QTest::newRow("precise 101 m") << QVariant(placeAt<TrainStation>("A", 50.0f, 8.0f))
+                                       << QVariant(placeAt<TrainStation>("A", northOf(101), 8.0f)) << int(L::Precise)
+                                       << false;
+        QTest::newRow("nearby 1500 m") << QVariant(placeAt<Place>("A", 50.0f, 8.0f))
+                                       << QVariant(placeAt<Place>("A", northOf(1500), 8.0f)) << int(L::Nearby) << false;
+        QTest::newRow("nearby 1500 m airport")
+            << QVariant(placeAt<Airport>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f))
+            << int(L::Nearby) << true;
+        QTest::newRow("locality 60 km same name")
+            << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("A", northOf(60000), 8.0f))
+            << int(L::SameLocality) << false;
+        QTest::newRow("locality 1.5 km other name")
+            << QVariant(placeAt<Place>("A", 50.0f, 8.0f)) << QVariant(placeAt<Place>("B", northOf(1500), 8.0f))
+            << int(L::SameLocality) << true;
+        QTest::newRow("locality 10 km prefix name")
+            << QVariant(placeAt<Place>("Frankfurt (Main) Hbf", 50.0f, 8.0f))
+            << QVariant(placeAt<Place>("Frankfurt Hbf", northOf(10000), 8.0f)) << int(L::SameLocality) << true;
+        QTest::newRow("locality 10 km no name left")
+            << QVariant(placeAt<Place>(QString(), 50.0f, 8.0f)) << QVariant(placeAt<Place>("X", northOf(10000), 8.0f))
+            << int(L::SameLocality) << true;
+        QTest::newRow("transliteration") << QVariant(placeAt<TrainStation>("München Hbf", nan, nan))
+                                         << QVariant(placeAt<TrainStation>("MUENCHEN HBF", nan, nan)) << int(L::Precise)
+                                         << true;
+        QTest::newRow("stripping") << QVariant(placeAt<Place>("Zürich", nan, nan))
+                                   << QVariant(placeAt<Place>("Zurich", nan, nan)) << int(L::Precise) << true;
+        QTest::newRow("full stop is no space")
+            << QVariant(placeAt<Place>("St. Pölten", nan, nan)) << QVariant(placeAt<Place>("St Pölten", nan, nan))
+            << int(L::SameLocality) << false;
+        QTest::newRow("Berlin vs Bern") << QVariant(placeAt<Place>("Berlin", nan, nan))
+                                        << QVariant(placeAt<Place>("Bern", nan, nan)) << int(L::SameLocality) << false;
+        QTest::newRow("prefix with space")
+            << QVariant(placeAt<Place>("Frankfurt (Main) Hbf", nan, nan))
+            << QVariant(placeAt<Place>("Frankfurt Hbf", nan, nan)) << int(L::SameLocality) << true;
+        QTest::newRow("prefix not precise")
+            << QVariant(placeAt<Place>("Paris", nan, nan)) << QVariant(placeAt<Place>("Paris Nord", nan, nan))
+            << int(L::Precise) << false;
+        QTest::newRow("empty name") << QVariant(placeAt<Place>(QString(), nan, nan))
+                                    << QVariant(placeAt<Place>(QString(), nan, nan)) << int(L::Precise) << false;
     }
     void sameLocation()
     {
@@ -77,9 +105,11 @@ private Q_SLOTS:
             p.setAddress(a);
             return QVariant::fromValue(p);
         };
-        QVERIFY(LocationUtil::isSameLocation(at(QStringLiteral("Hauptstraße 1")), at(QStringLiteral("Hauptstraße 1")), LocationUtil::Precise));
+        QVERIFY(LocationUtil::isSameLocation(
+            at(QStringLiteral("Hauptstraße 1")), at(QStringLiteral("Hauptstraße 1")), LocationUtil::Precise));
         // The street test is case-sensitive and does not fall back to the names.
-        QVERIFY(!LocationUtil::isSameLocation(at(QStringLiteral("Hauptstraße 1")), at(QStringLiteral("hauptstraße 1")), LocationUtil::Precise));
+        QVERIFY(!LocationUtil::isSameLocation(
+            at(QStringLiteral("Hauptstraße 1")), at(QStringLiteral("hauptstraße 1")), LocationUtil::Precise));
     }
 
     void distance()
@@ -144,7 +174,7 @@ private Q_SLOTS:
         addr.setStreetAddress(QStringLiteral("Rue %41 & B #5"));
         org.setAddress(addr);
         QCOMPARE(QUrlQuery(org.geoUri()).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
-                 QStringLiteral("Rue %41 & B #5, Berlin"));
+            QStringLiteral("Rue %41 & B #5, Berlin"));
     }
 
     void plausibleFlight_data()

@@ -90,7 +90,11 @@ private Q_SLOTS:
         QTest::newRow("flight complete") << QVariant(flightReservation(true)) << true;
         QTest::newRow("flight arrival unknown") << QVariant(flightReservation(false)) << false;
         QTest::newRow("train trip") << QVariant(trainTrip()) << true;
-        QTest::newRow("train trip no day") << QVariant([] { auto t = trainTrip(); t.setDepartureDay({}); return t; }()) << false;
+        QTest::newRow("train trip no day") << QVariant([] {
+            auto t = trainTrip();
+            t.setDepartureDay({});
+            return t;
+        }()) << false;
         QTest::newRow("stay same time") << QVariant(stay(0)) << true;
         QTest::newRow("stay out before in") << QVariant(stay(-60)) << false;
         Event e;
@@ -126,7 +130,8 @@ private Q_SLOTS:
         car.setReservationFor(RentalCar());
         QTest::newRow("empty rental car") << QVariant(car) << true;
         QTest::newRow("string") << QVariant(QStringLiteral("text")) << false;
-        QTest::newRow("cancellation by default") << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationCancelled)) << false;
+        QTest::newRow("cancellation by default")
+            << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationCancelled)) << false;
     }
     void rules()
     {
@@ -140,9 +145,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("element");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("notice") << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationCancelled)) << true;
+        QTest::newRow("notice") << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationCancelled))
+                                << true;
         QTest::newRow("no number") << QVariant(cancellation(QString(), Reservation::ReservationCancelled)) << false;
-        QTest::newRow("confirmed") << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationConfirmed)) << false;
+        QTest::newRow("confirmed") << QVariant(cancellation(QStringLiteral("X1"), Reservation::ReservationConfirmed))
+                                   << false;
         // Its own row comes first in the walk, so the exception does not reach it.
         LodgingReservation lodging;
         lodging.setReservationNumber(QStringLiteral("X1"));
@@ -183,14 +190,14 @@ private Q_SLOTS:
     void acceptedTypes()
     {
         ExtractorValidator v;
-        v.setAcceptedTypes({&TrainTrip::staticMetaObject});
+        v.setAcceptedTypes({ &TrainTrip::staticMetaObject });
         TrainReservation res;
         res.setReservationFor(trainTrip());
         QVERIFY(!v.isValidElement(res));
         QVERIFY(v.isValidElement(trainTrip()));
         QVERIFY(!v.isValidElement(QStringLiteral("text")));
 
-        v.setAcceptedTypes({&Reservation::staticMetaObject});
+        v.setAcceptedTypes({ &Reservation::staticMetaObject });
         QVERIFY(v.isValidElement(res));
         QVERIFY(v.isValidElement(flightReservation(true)));
         QVERIFY(!v.isValidElement(trainTrip()));

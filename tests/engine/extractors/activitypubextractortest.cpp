@@ -1,8 +1,8 @@
+#include "engine/extractors/activitypubextractor.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
-#include "engine/extractors/activitypubextractor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,10 +28,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("handled");
-        QTest::newRow("activitystreams") << QByteArray("{\"@context\":\"https://www.w3.org/ns/activitystreams\",\"type\":\"Event\"}") << true;
-        QTest::newRow("context array") << QByteArray("{\"@context\":[\"https://www.w3.org/ns/activitystreams\",{\"@language\":\"en\"}],\"type\":\"Event\"}") << true;
-        QTest::newRow("schema.org only") << QByteArray("{\"@context\":\"http://schema.org\",\"@type\":\"Event\"}") << false;
-        QTest::newRow("trailing slash") << QByteArray("{\"@context\":\"https://www.w3.org/ns/activitystreams/\",\"type\":\"Event\"}") << false;
+        QTest::newRow("activitystreams") << QByteArray(
+            "{\"@context\":\"https://www.w3.org/ns/activitystreams\",\"type\":\"Event\"}")
+                                         << true;
+        QTest::newRow("context array") << QByteArray(
+            "{\"@context\":[\"https://www.w3.org/ns/activitystreams\",{\"@language\":\"en\"}],\"type\":\"Event\"}")
+                                       << true;
+        QTest::newRow("schema.org only") << QByteArray("{\"@context\":\"http://schema.org\",\"@type\":\"Event\"}")
+                                         << false;
+        QTest::newRow("trailing slash") << QByteArray(
+            "{\"@context\":\"https://www.w3.org/ns/activitystreams/\",\"type\":\"Event\"}")
+                                        << false;
     }
     void canHandle()
     {
@@ -45,12 +52,14 @@ private Q_SLOTS:
 
     void convert()
     {
-        const QByteArray json = "[{\"@context\":\"https://www.w3.org/ns/activitystreams\",\"type\":\"Event\",\"name\":\"Meetup\","
-                                "\"startTime\":\"2024-03-01T18:00:00Z\",\"endTime\":\"2024-03-01T20:00:00Z\","
-                                "\"location\":{\"type\":\"Place\",\"name\":\"Hall\",\"latitude\":52.5,\"longitude\":13.4},"
-                                "\"attachments\":[{\"type\":\"Place\",\"latitude\":1,\"longitude\":2}]},"
-                                "{\"type\":\"Event\",\"startTime\":\"2024-03-02T18:00:00Z\",\"startDate\":\"2024-03-02\",\"name\":\"Second\"},"
-                                "{\"type\":\"\",\"name\":\"untyped\"}, 42]";
+        const QByteArray json
+            = "[{\"@context\":\"https://www.w3.org/ns/activitystreams\",\"type\":\"Event\",\"name\":\"Meetup\","
+              "\"startTime\":\"2024-03-01T18:00:00Z\",\"endTime\":\"2024-03-01T20:00:00Z\","
+              "\"location\":{\"type\":\"Place\",\"name\":\"Hall\",\"latitude\":52.5,\"longitude\":13.4},"
+              "\"attachments\":[{\"type\":\"Place\",\"latitude\":1,\"longitude\":2}]},"
+              "{\"type\":\"Event\",\"startTime\":\"2024-03-02T18:00:00Z\",\"startDate\":\"2024-03-02\",\"name\":"
+              "\"Second\"},"
+              "{\"type\":\"\",\"name\":\"untyped\"}, 42]";
         ActivityPubExtractor extractor;
         const auto result = extractor.extract(node(json), nullptr).jsonLdResult();
         QCOMPARE(result.size(), 4);
@@ -93,7 +102,8 @@ private Q_SLOTS:
         QVERIFY(event.value(QLatin1String("location")).toObject().contains(QLatin1String("geo")));
 
         ExtractorEngine plain;
-        plain.setData("{\"@context\":\"http://schema.org\",\"@type\":\"Event\",\"name\":\"Concert\",\"startTime\":\"x\"}");
+        plain.setData(
+            "{\"@context\":\"http://schema.org\",\"@type\":\"Event\",\"name\":\"Concert\",\"startTime\":\"x\"}");
         const auto plainResult = plain.extract();
         QCOMPARE(plainResult.size(), 1);
         QVERIFY(plainResult.at(0).toObject().contains(QLatin1String("startTime")));

@@ -30,9 +30,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("elements");
         QTest::addColumn<bool>("hasPostalCodes");
         // name 256, organization 128, street 64, postal code 32, locality 4, region 2
-        QTest::newRow("FR drops sorting code") << "FR" << R"({128}|{256}|{64}|{32}" "{4})" << true;
-        QTest::newRow("DE") << "de" << R"({256}|{128}|{64}|{32}" "{4})" << true;
-        QTest::newRow("US") << "US" << R"({256}|{128}|{64}|{4}" "{2}" "{32})" << true;
+        QTest::newRow("FR drops sorting code") << "FR"
+                                               << R"({128}|{256}|{64}|{32}" "{4})" << true;
+        QTest::newRow("DE") << "de"
+                            << R"({256}|{128}|{64}|{32}" "{4})" << true;
+        QTest::newRow("US") << "US"
+                            << R"({256}|{128}|{64}|{4}" "{2}" "{32})" << true;
         QTest::newRow("JP literal") << "JP" << QStringLiteral(R"("〒"{32}|{2}{4}|{64}|{128}|{256})") << true;
         QTest::newRow("unknown") << "XY" << QString() << false;
         QTest::newRow("empty code") << "" << QString() << false;
@@ -56,8 +59,10 @@ private Q_SLOTS:
         a.setLocality(QStringLiteral("Paris"));
         a.setCountry(QStringLiteral("FR"));
         QCOMPARE(a.formatted(SingleLineStyle), QStringLiteral("Rue de Rivoli 1, 75001 Paris, FR"));
-        QCOMPARE(a.formatted(MultiLineStyle, QStringLiteral("Jane Doe")), QStringLiteral("Jane Doe\nRue de Rivoli 1\n75001 Paris\nFR"));
-        QCOMPARE(a.formatted(GeoUriQueryStyle, QStringLiteral("Jane Doe")), QStringLiteral("Rue de Rivoli 1, 75001 Paris, FR"));
+        QCOMPARE(a.formatted(MultiLineStyle, QStringLiteral("Jane Doe")),
+            QStringLiteral("Jane Doe\nRue de Rivoli 1\n75001 Paris\nFR"));
+        QCOMPARE(a.formatted(GeoUriQueryStyle, QStringLiteral("Jane Doe")),
+            QStringLiteral("Rue de Rivoli 1, 75001 Paris, FR"));
 
         Address onlyLocality;
         onlyLocality.setLocality(QStringLiteral("Berlin"));

@@ -31,7 +31,8 @@ QByteArray pngClaimingSize(quint32 width, quint32 height)
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
     const auto chunk = png.mid(12, 17);
-    qToBigEndian(quint32(::crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()))), png.data() + 29);
+    qToBigEndian(
+        quint32(::crc32(0, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(chunk.size()))), png.data() + 29);
     return png;
 }
 } // namespace
@@ -40,10 +41,7 @@ class ImageDocumentProcessorTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerTestTicketProcessor();
-    }
+    void initTestCase() { registerTestTicketProcessor(); }
 
     void testQrCodeWithUrl()
     {

@@ -12,8 +12,8 @@
 
 #include "support/barcoderenderer.h"
 #include "support/pdffixtures.h"
-#include "support/testticketprocessor.h"
 #include "support/rawpdfwriter.h"
+#include "support/testticketprocessor.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -103,10 +103,7 @@ class PdfDocumentProcessorTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerTestTicketProcessor();
-    }
+    void initTestCase() { registerTestTicketProcessor(); }
 
     void testExtraction()
     {

@@ -44,7 +44,8 @@ private Q_SLOTS:
     // An e-mail whose HTML part carries the reservation: the message's Date becomes its modifiedTime.
     void testMail()
     {
-        const auto r = run({ qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.eml") });
+        const auto r
+            = run({ qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.eml") });
         QCOMPARE(r.exitCode, 0);
         const auto result = QJsonDocument::fromJson(r.out).array();
         QCOMPARE(result.size(), 1);
