@@ -1,4 +1,5 @@
 #include "tickets/asn1/bitarrayview.h"
+#include "support/bitwriter.h"
 
 #include <QTest>
 
@@ -52,6 +53,27 @@ private Q_SLOTS:
         QCOMPARE(view.byteArrayAt(16, 1), QByteArray("\x00", 1));
         QCOMPARE(view.bitsetAt<3>(0).to_ulong(), 0b101ul);
         QCOMPARE(view.bitsetAt<5>(13).to_ulong(), 0b11100ul);
+    }
+
+    // The test-side writer is the inverse of the view: every fixture of the bit-packed formats depends on it.
+    void testWriterRoundTrip()
+    {
+        Test::BitWriter writer;
+        writer.writeBits(5, 3)
+            .writeBit(true)
+            .writeBits(0x1234, 13)
+            .writeBytes(QByteArray("\xAB", 1))
+            .writeBits(~0ull, 64);
+        QCOMPARE(writer.bitCount(), 3 + 1 + 13 + 8 + 64);
+        QCOMPARE(writer.data().size(), (writer.bitCount() + 7) / 8);
+        const QByteArray data = writer.data();
+        const BitArrayView view(data.constData(), data.size());
+        QCOMPARE(view.valueAtMSB(0, 3), 5u);
+        QCOMPARE(view.valueAtMSB(3, 1), 1u);
+        QCOMPARE(view.valueAtMSB(4, 13), 0x1234u);
+        QCOMPARE(view.valueAtMSB(17, 8), 0xABu);
+        QCOMPARE(view.valueAtMSB(25, 64), ~0ull);
+        QCOMPARE(view.valueAtMSB(89, 7), 0u); // padding
     }
 };
 
