@@ -169,6 +169,55 @@ private Q_SLOTS:
         QCOMPARE(compact(JsonLdDocument::toJsonValue(value)), expected);
     }
 
+    // Values that JSON text carries only with escapes, or not at all, come back exactly as they were set.
+    void writeKeepsValues_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("latitude");
+        QTest::addColumn<QDateTime>("time");
+
+        const QDateTime time(QDate(2026, 3, 1), QTime(8, 5, 9), Qt::UTC);
+        QTest::newRow("quotes, backslashes, control characters")
+            << QStringLiteral("a\"b\\c\n\t\x01\x1f/") << 52.5f << time;
+        QTest::newRow("non-ASCII after ASCII") << QStringLiteral("Zürich → 東京 🚆 \"x\"") << -0.25f << time;
+        QTest::newRow("long text with escapes")
+            << QString(QStringLiteral("\"\\\x02abc")).repeated(200) + QStringLiteral("ü") << 1.0f << time;
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) + QStringLiteral("x") << 2.0f << time;
+        QTest::newRow("infinite latitude") << QStringLiteral("x") << float(INFINITY) << time;
+        QTest::newRow("tiny latitude") << QStringLiteral("x") << 1.0e-30f << time;
+        QTest::newRow("year after 9999") << QStringLiteral("x") << 3.0f
+                                         << QDateTime(QDate(12026, 1, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("year before 1") << QStringLiteral("x") << 3.0f
+                                       << QDateTime(QDate(-5, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, -5400);
+        QTest::newRow("offset with seconds")
+            << QStringLiteral("x") << 3.0f << QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 3601);
+    }
+
+    void writeKeepsValues()
+    {
+        QFETCH(QString, name);
+        QFETCH(float, latitude);
+        QFETCH(QDateTime, time);
+        Place place;
+        place.setName(name);
+        place.setGeo(GeoCoordinates(latitude, 13.0f));
+        TaxiReservation taxi;
+        taxi.setPickupLocation(place);
+        taxi.setPickupTime(time);
+        taxi.setReservationNumber(name);
+
+        const QJsonObject obj = JsonLdDocument::toJson(QVariant::fromValue(taxi));
+        QCOMPARE(obj.value(QLatin1String("reservationNumber")).toString(), name);
+        const QJsonObject pickup = obj.value(QLatin1String("pickupLocation")).toObject();
+        QCOMPARE(pickup.value(QLatin1String("name")).toString(), name);
+        const QJsonValue lat = pickup.value(QLatin1String("geo")).toObject().value(QLatin1String("latitude"));
+        QVERIFY(lat.isDouble());
+        QCOMPARE(lat.toDouble(), double(latitude));
+        QCOMPARE(obj.value(QLatin1String("pickupTime")).toString(), time.toString(Qt::ISODate));
+        // The array form writes the same object.
+        QCOMPARE(JsonLdDocument::toJson(QVector<QVariant> { QVariant::fromValue(taxi) }).at(0).toObject(), obj);
+    }
+
     void topLevelWriting()
     {
         Person person;
