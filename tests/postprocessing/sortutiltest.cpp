@@ -37,6 +37,58 @@ Flight dayOnlyFlight(const QString &from, const QString &to)
     return f;
 }
 
+FlightReservation flightFor(const QString &traveller, const QString &ticketName = {})
+{
+    auto res
+        = reservation<FlightReservation>(flight("FRA", "JFK", utcTime(2024, 5, 10, 9, 0), "400", "LH"), {}, traveller);
+    res.setReservedTicket(ticket({}, ticketName));
+    return res;
+}
+
+LodgingReservation stay(int checkoutDay)
+{
+    LodgingReservation res;
+    res.setCheckinTime(localTime(2024, 5, 10, 15, 0));
+    res.setCheckoutTime(localTime(2024, 5, checkoutDay, 11, 0));
+    return res;
+}
+
+TrainStation berlinHbf()
+{
+    return place<TrainStation>(QStringLiteral("Berlin Hbf"), 52.5251f, 13.3694f, QStringLiteral("Berlin"));
+}
+
+TrainStation berlinOst()
+{
+    return place<TrainStation>(QStringLiteral("Berlin Ostbahnhof"), 52.5103f, 13.4348f, QStringLiteral("Berlin"));
+}
+
+TrainStation hamburgHbf()
+{
+    return place<TrainStation>(QStringLiteral("Hamburg Hbf"), 53.5530f, 10.0069f, QStringLiteral("Hamburg"));
+}
+
+TrainReservation train(
+    const TrainStation &from, const QDateTime &departure, const QDateTime &arrival = {}, const QString &number = {})
+{
+    return reservation<TrainReservation>(trainTrip(from, hamburgHbf(), departure, {}, arrival), number);
+}
+
+TrainReservation dayOnlyTrainFrom(const TrainStation &from)
+{
+    auto trip = trainTrip(from, hamburgHbf(), {});
+    trip.setDepartureDay(QDate(2024, 5, 10));
+    return reservation<TrainReservation>(trip);
+}
+
+BusReservation busFrom(const QString &name, float lat, float lon, const QDateTime &departure)
+{
+    BusTrip trip;
+    trip.setDepartureBusStop(place<BusStation>(name, lat, lon));
+    trip.setDepartureTime(departure);
+    return reservation<BusReservation>(trip);
+}
+
 TrainTrip dayOnlyTrain()
 {
     TrainTrip trip = trainTrip(place<TrainStation>("A"), place<TrainStation>("B"), {});
@@ -126,6 +178,73 @@ private Q_SLOTS:
         QVERIFY2(
             isSameTime(SortUtil::startDateTime(value), start), qPrintable(describe(SortUtil::startDateTime(value))));
         QVERIFY2(isSameTime(SortUtil::endDateTime(value), end), qPrintable(describe(SortUtil::endDateTime(value))));
+    }
+
+    void isBefore_data()
+    {
+        QTest::addColumn<QVariant>("lhs");
+        QTest::addColumn<QVariant>("rhs");
+        QTest::addColumn<bool>("lhsFirst");
+        QTest::addColumn<bool>("rhsFirst");
+
+        LodgingReservation hotel;
+        hotel.setCheckinTime(localTime(2024, 5, 10, 14, 0));
+        QTest::newRow("train at 20:00 before the hotel of that day")
+            << QVariant(train(berlinHbf(), localTime(2024, 5, 10, 20, 0))) << QVariant(hotel) << true << false;
+        QTest::newRow("one flight, travellers by name")
+            << QVariant(flightFor("Anna")) << QVariant(flightFor("Bernd")) << true << false;
+        QTest::newRow("one flight, one traveller, tickets by name")
+            << QVariant(flightFor("Anna", "Ticket 2")) << QVariant(flightFor("Anna", "Ticket 1")) << false << true;
+        QTest::newRow("one flight, no travellers")
+            << QVariant(flightFor({})) << QVariant(flightFor({})) << false << false;
+        QTest::newRow("stays of one check-in day by check-out")
+            << QVariant(stay(12)) << QVariant(stay(11)) << false << true;
+        QTest::newRow("different types at one time")
+            << QVariant(train(berlinHbf(), localTime(2024, 5, 10, 10, 0)))
+            << QVariant(busFrom("ZOB", 52.5f, 13.3f, localTime(2024, 5, 10, 10, 0))) << false << false;
+    }
+    void isBefore()
+    {
+        QFETCH(QVariant, lhs);
+        QFETCH(QVariant, rhs);
+        QFETCH(bool, lhsFirst);
+        QFETCH(bool, rhsFirst);
+        QCOMPARE(SortUtil::isBefore(lhs, rhs), lhsFirst);
+        QCOMPARE(SortUtil::isBefore(rhs, lhs), rhsFirst);
+    }
+
+    void tripContinuity_data()
+    {
+        QTest::addColumn<QVariant>("lhs");
+        QTest::addColumn<QVariant>("rhs");
+        QTest::addColumn<bool>("sameDeparture");
+        QTest::addColumn<bool>("sameArrival");
+
+        const auto ten = localTime(2024, 5, 10, 10, 0);
+        const auto noon = localTime(2024, 5, 10, 12, 0);
+        QTest::newRow("train and bus from one station at one time")
+            << QVariant(train(berlinHbf(), ten)) << QVariant(busFrom("Berlin Hbf", 52.5251f, 13.3694f, ten)) << true
+            << false;
+        QTest::newRow("train and flight")
+            << QVariant(train(berlinHbf(), ten)) << QVariant(reservation<FlightReservation>(flight("TXL", "HAM", ten)))
+            << false << false;
+        QTest::newRow("time and day only, stations of one city")
+            << QVariant(train(berlinHbf(), ten)) << QVariant(dayOnlyTrainFrom(berlinOst())) << true << false;
+        QTest::newRow("times on both, stations of one city")
+            << QVariant(train(berlinHbf(), ten, noon)) << QVariant(train(berlinOst(), ten, noon)) << false << true;
+        QTest::newRow("booking numbers conflict") << QVariant(train(berlinHbf(), ten, noon, "A1"))
+                                                  << QVariant(train(berlinHbf(), ten, noon, "B2")) << false << false;
+        QTest::newRow("day only on both")
+            << QVariant(dayOnlyTrainFrom(berlinHbf())) << QVariant(dayOnlyTrainFrom(berlinHbf())) << false << false;
+    }
+    void tripContinuity()
+    {
+        QFETCH(QVariant, lhs);
+        QFETCH(QVariant, rhs);
+        QFETCH(bool, sameDeparture);
+        QFETCH(bool, sameArrival);
+        QCOMPARE(SortUtil::isSameDeparture(lhs, rhs), sameDeparture);
+        QCOMPARE(SortUtil::isSameArrival(lhs, rhs), sameArrival);
     }
 };
 
