@@ -87,7 +87,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Invalid UIC 918.3 read -1 2 12");
         QCOMPARE(Uic9183Utils::readAsciiEncodedNumber(QByteArray(12, '1'), -1, 2), 0);
         // Ten junk bytes overflow 32 bits; the sum wraps instead (each 0xff adds 207 times its place value).
-        QCOMPARE(Uic9183Utils::readAsciiEncodedNumber(QByteArray(10, char(0xff)), 0, 10), int(uint32_t(207ull * 1111111111ull)));
+        QCOMPARE(Uic9183Utils::readAsciiEncodedNumber(QByteArray(10, char(0xff)), 0, 10),
+            int(uint32_t(207ull * 1111111111ull)));
 
         QCOMPARE(Uic9183Utils::readUtf8String(QByteArray("ab\xc3\xa4"
                                                          "cd"),
