@@ -68,7 +68,6 @@ bool isSameTicketToken(const QVariant &lhsTicket, const QVariant &rhsTicket)
         lhsTicket.value<Ticket>().ticketTokenData(), rhsTicket.value<Ticket>().ticketTokenData());
 }
 
-// Rows for reservations: rhs is read as the row's type, a base-class value as an empty one.
 bool isSameFlightReservation(const FlightReservation &l, const FlightReservation &r)
 {
     if (conflicts(l.reservationNumber(), r.reservationNumber())
@@ -182,7 +181,8 @@ bool isSameProgramMembership(const ProgramMembership &l, const ProgramMembership
 }
 
 // The rows that decide on their own; types without one (and tickets and memberships that showed
-// no conflict) go on to the comparator registry.
+// no conflict) go on to the comparator registry. A row reads rhs as its own type, so a value of a
+// base class reads as an empty one.
 enum class Row { Same, Different, NoRule };
 
 Row fromBool(bool same)

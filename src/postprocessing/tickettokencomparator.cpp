@@ -10,8 +10,8 @@
 using namespace Orvane;
 
 namespace {
-// Every record of p but the 0080VU ones is in q with the same bytes. The 0080VU record carries
-// the VDV ticket data, which differs between two prints of one ticket.
+// Every record of p but the 0080VU ones is in q with the same bytes. 0080VU records are left out:
+// they carry per-issue VDV data that two copies of one ticket need not share.
 bool isUic9183BlockSubset(const Uic9183Parser &p, const Uic9183Parser &q)
 {
     for (auto block = p.firstBlock(); !block.isNull(); block = block.nextBlock()) {
