@@ -1,0 +1,235 @@
+#include "uic9183ticketlayout.h"
+
+#include "uic9183utils.h"
+
+#include "datamodel/logging.h"
+
+#include <QSharedData>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Orvane;
+
+namespace {
+constexpr int FieldHeaderSize = 13;
+// The layout standard and four unread bytes precede the fields.
+constexpr int FirstFieldOffset = 8;
+constexpr int MinimumLayoutSize = 12 + FirstFieldOffset + 1;
+
+bool isDigits(const char *begin, int count)
+{
+    return std::all_of(begin, begin + count, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int effectiveHeight(const Uic9183TicketLayoutField &field)
+{
+    return std::max(field.height(), 1);
+}
+
+int effectiveWidth(const Uic9183TicketLayoutField &field)
+{
+    const int width = field.width();
+    return width > 0 ? width : field.size();
+}
+
+// 64-bit sums: scripts pass any rectangle.
+bool intersects(const Uic9183TicketLayoutField &field, qint64 row, qint64 column, qint64 width, qint64 height)
+{
+    return field.row() + effectiveHeight(field) > row && field.row() < row + height
+        && field.column() + effectiveWidth(field) > column && field.column() < column + width;
+}
+
+bool isContained(const Uic9183TicketLayoutField &field, qint64 row, qint64 column, qint64 width, qint64 height)
+{
+    // Issuers overrun the right edge of their own boxes by up to two columns.
+    return field.row() >= row && field.row() + effectiveHeight(field) <= row + height && field.column() >= column
+        && field.column() + effectiveWidth(field) - 1 <= column + width + 1;
+}
+} // namespace
+
+Uic9183TicketLayoutField::Uic9183TicketLayoutField(const Uic9183Block &block, int offset)
+{
+    if (offset < 0) {
+        return;
+    }
+    const int remaining = block.contentSize() - offset;
+    if (remaining <= FieldHeaderSize) {
+        qCWarning(logCategory) << "Found too small U_TLAY field:" << remaining;
+        return;
+    }
+    const char *header = block.content() + offset;
+    if (!isDigits(header, 8) || !isDigits(header + 9, 4)) {
+        qCWarning(logCategory) << "Found U_TLAY field with invalid format";
+        return;
+    }
+    const int textSize = Uic9183Utils::readAsciiEncodedNumber(block, offset + 9, 4);
+    if (offset + FieldHeaderSize + textSize > block.contentSize()) {
+        qCWarning(logCategory) << "Found U_TLAY field with invalid size" << textSize + FieldHeaderSize << block.size();
+        return;
+    }
+    m_block = block;
+    m_offset = offset;
+}
+
+int Uic9183TicketLayoutField::number(int offset, int length) const
+{
+    return isNull() ? 0 : Uic9183Utils::readAsciiEncodedNumber(m_block, m_offset + offset, length);
+}
+
+int Uic9183TicketLayoutField::row() const
+{
+    return number(0, 2);
+}
+
+int Uic9183TicketLayoutField::column() const
+{
+    return number(2, 2);
+}
+
+int Uic9183TicketLayoutField::height() const
+{
+    return number(4, 2);
+}
+
+int Uic9183TicketLayoutField::width() const
+{
+    return number(6, 2);
+}
+
+int Uic9183TicketLayoutField::format() const
+{
+    return number(8, 1);
+}
+
+int Uic9183TicketLayoutField::size() const
+{
+    return number(9, 4);
+}
+
+QString Uic9183TicketLayoutField::text() const
+{
+    return isNull() ? QString() : Uic9183Utils::readUtf8String(m_block, m_offset + FieldHeaderSize, size());
+}
+
+Uic9183TicketLayoutField Uic9183TicketLayoutField::next() const
+{
+    if (isNull()) {
+        return {};
+    }
+    const int start = m_offset + FieldHeaderSize + size();
+    const int remaining = m_block.contentSize() - start;
+    // Each try needs room for a field with at least one text byte, so the last one leaves exactly 14 bytes.
+    for (int i = 0; i < remaining - FieldHeaderSize; ++i) {
+        Uic9183TicketLayoutField field(m_block, start + i);
+        if (!field.isNull()) {
+            return field;
+        }
+    }
+    return {};
+}
+
+namespace Orvane {
+class Uic9183TicketLayoutPrivate : public QSharedData
+{
+public:
+    Uic9183Block block;
+};
+} // namespace Orvane
+
+Uic9183TicketLayout::Uic9183TicketLayout()
+    : d(new Uic9183TicketLayoutPrivate)
+{ }
+
+Uic9183TicketLayout::Uic9183TicketLayout(const Uic9183Block &block)
+    : d(new Uic9183TicketLayoutPrivate)
+{
+    d->block = block;
+}
+
+Uic9183TicketLayout::Uic9183TicketLayout(const Uic9183TicketLayout &) = default;
+Uic9183TicketLayout::~Uic9183TicketLayout() = default;
+Uic9183TicketLayout &Uic9183TicketLayout::operator=(const Uic9183TicketLayout &) = default;
+
+bool Uic9183TicketLayout::isValid() const
+{
+    return !d->block.isNull() && d->block.size() >= MinimumLayoutSize && d->block.version() == 1;
+}
+
+QString Uic9183TicketLayout::type() const
+{
+    return d->block.isNull() ? QString() : Uic9183Utils::readUtf8String(d->block, 0, 4);
+}
+
+Uic9183TicketLayoutField Uic9183TicketLayout::firstField() const
+{
+    if (d->block.size() < MinimumLayoutSize) {
+        return {};
+    }
+    return Uic9183TicketLayoutField(d->block, FirstFieldOffset);
+}
+
+QSize Uic9183TicketLayout::size() const
+{
+    int width = 0;
+    int height = 0;
+    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+        width = std::max(width, field.column() + field.width());
+        height = std::max(height, field.row() + effectiveHeight(field));
+    }
+    return QSize(width, height);
+}
+
+QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int column, int width, int height) const
+{
+    QVector<Uic9183TicketLayoutField> result;
+    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+        if (intersects(field, row, column, width, height)) {
+            result.push_back(field);
+        }
+    }
+    return result;
+}
+
+QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::containedFields(int row, int column, int width, int height) const
+{
+    QVector<Uic9183TicketLayoutField> result;
+    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+        if (isContained(field, row, column, width, height)) {
+            result.push_back(field);
+        }
+    }
+    return result;
+}
+
+QString Uic9183TicketLayout::text(int row, int column, int width, int height) const
+{
+    QStringList lines;
+    for (int i = 0; i < height; ++i) {
+        lines.push_back(QString());
+    }
+    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+        if (!intersects(field, row, column, width, height)) {
+            continue;
+        }
+        const auto parts = field.text().split(QLatin1Char('\n'));
+        for (int k = 0; k < parts.size(); ++k) {
+            const int line = field.row() + k;
+            if (line < row) {
+                continue;
+            }
+            if (line >= qint64(row) + height) {
+                break;
+            }
+            QString &target = lines[int(qint64(line) - row)];
+            if (field.column() > column) {
+                // Counted from the rectangle's edge, not from what the line already holds.
+                target += QString(field.column() - column, QLatin1Char(' ')) + parts[k];
+            } else if (width > 0) {
+                // QString::mid takes a negative length for "the rest".
+                target += parts[k].mid(column - field.column(), width);
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,66 @@
+#include "uic9183utils.h"
+
+#include "uic9183block.h"
+
+#include "datamodel/logging.h"
+
+#include <cstring>
+
+namespace Orvane::Uic9183Utils {
+
+namespace {
+bool checkBounds(const char *data, int size, int offset, int length)
+{
+    // 64-bit sum: offset and length come from the message itself.
+    if (data && size >= 1 && offset >= 0 && length >= 1 && qint64(offset) + length <= size) {
+        return true;
+    }
+    qCWarning(logCategory) << "Invalid UIC 918.3 read" << offset << length << size;
+    return false;
+}
+} // namespace
+
+int readAsciiEncodedNumber(const char *data, int size, int offset, int length)
+{
+    if (!checkBounds(data, size, offset, length)) {
+        return 0;
+    }
+    // Unsigned, so that junk bytes wrap instead of overflowing; the result is the same.
+    uint32_t value = 0;
+    for (int i = offset; i < offset + length; ++i) {
+        value = value * 10 + uint32_t(uint8_t(data[i])) - 48u;
+    }
+    return int(value);
+}
+
+int readAsciiEncodedNumber(const QByteArray &data, int offset, int length)
+{
+    return readAsciiEncodedNumber(data.constData(), data.size(), offset, length);
+}
+
+int readAsciiEncodedNumber(const Uic9183Block &block, int offset, int length)
+{
+    return readAsciiEncodedNumber(block.content(), block.contentSize(), offset, length);
+}
+
+QString readUtf8String(const char *data, int size, int offset, int length)
+{
+    if (length == 0 || !checkBounds(data, size, offset, length)) {
+        return {};
+    }
+    const char *begin = data + offset;
+    const auto end = static_cast<const char *>(std::memchr(begin, 0, size_t(length)));
+    return QString::fromUtf8(begin, end ? int(end - begin) : length);
+}
+
+QString readUtf8String(const QByteArray &data, int offset, int length)
+{
+    return readUtf8String(data.constData(), data.size(), offset, length);
+}
+
+QString readUtf8String(const Uic9183Block &block, int offset, int length)
+{
+    return readUtf8String(block.content(), block.contentSize(), offset, length);
+}
+
+} // namespace Orvane::Uic9183Utils
