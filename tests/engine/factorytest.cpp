@@ -108,6 +108,18 @@ private Q_SLOTS:
                                            << QStringLiteral("A.TXT") << QString() << QStringLiteral("text/plain");
         QTest::newRow("utf-8") << QByteArray("Zürich → Genève") << QString() << QString()
                                << QStringLiteral("text/plain");
+        // Text is tested a word of eight bytes at a time: a control byte anywhere, also in the tail, is found.
+        const QByteArray line = QByteArrayLiteral("Zürich HB 08:15\tWagen 7\r\nPlatz 45\v\f\n");
+        for (int pos : { 0, 7, 8, 15, 16, 40, int(line.size()) - 1 }) {
+            for (const char control : { '\x00', '\x01', '\x08', '\x0e', '\x1f', '\x7f' }) {
+                QByteArray data = line;
+                data[pos] = control;
+                QTest::addRow("byte %d at %d", int(uchar(control)), pos)
+                    << data << QString() << QString() << QStringLiteral("application/octet-stream");
+            }
+        }
+        QTest::newRow("line ends, tabs and bytes from 128 up are text")
+            << line + QByteArray("\x80\xff\xc3\xa9 ~") << QString() << QString() << QStringLiteral("text/plain");
         QTest::newRow("unknown type") << QByteArray("hello world") << QString()
                                       << QStringLiteral("application/x-nothing-here") << QString();
     }
