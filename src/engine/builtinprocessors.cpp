@@ -16,6 +16,7 @@
 #include "processors/mimedocumentprocessor.h"
 #include "processors/pdf/pdfdocumentprocessor.h"
 #include "processors/plistdocumentprocessor.h"
+#include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // ElbDocumentProcessor: "internal/era-elb"
 
-    // SsbDocumentProcessor: "internal/era-ssb"
+    add(std::make_unique<SsbDocumentProcessor>(), u"internal/era-ssb", {}, {});
 
     add(std::make_unique<IataBcbpDocumentProcessor>(), u"internal/iata-bcbp", {}, {});
 
