@@ -16,6 +16,7 @@
 #include "processors/mimedocumentprocessor.h"
 #include "processors/pdf/pdfdocumentprocessor.h"
 #include "processors/plistdocumentprocessor.h"
+#include "tickets/era/elbdocumentprocessor.h"
 #include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 
@@ -33,7 +34,7 @@ void ProcessorRegistry::registerBuiltins()
 
     add(std::make_unique<ImageDocumentProcessor>(), u"internal/qimage", { u"image/png", u"image/jpeg" }, {});
 
-    // ElbDocumentProcessor: "internal/era-elb"
+    add(std::make_unique<ElbDocumentProcessor>(), u"internal/era-elb", {}, {});
 
     add(std::make_unique<SsbDocumentProcessor>(), u"internal/era-ssb", {}, {});
 
