@@ -48,6 +48,11 @@ SsbDocumentProcessor::SsbDocumentProcessor()
 bool SsbDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringView fileName) const
 {
     Q_UNUSED(fileName)
+    // UIC 918.3 messages start with "#UT" and, from 67 to 114 bytes, also pass for version 2 SSB payloads; this
+    // processor is asked before the UIC 918.3 one, so it leaves them to it.
+    if (encodedData.startsWith("#UT")) {
+        return false;
+    }
     return SSBv3Ticket::maybeSSB(encodedData) || SSBv2Ticket::maybeSSB(encodedData)
         || SSBv1Ticket::maybeSSB(encodedData);
 }

@@ -13,9 +13,6 @@ constexpr int MaximumCharacters = 256;
 } // namespace
 
 SSBTicketBase::SSBTicketBase() = default;
-SSBTicketBase::SSBTicketBase(const QByteArray &data)
-    : m_data(data)
-{ }
 SSBTicketBase::SSBTicketBase(const SSBTicketBase &) = default;
 SSBTicketBase &SSBTicketBase::operator=(const SSBTicketBase &) = default;
 SSBTicketBase::~SSBTicketBase() = default;

@@ -25,7 +25,6 @@ public:
 
 protected:
     SSBTicketBase();
-    explicit SSBTicketBase(const QByteArray &data);
     SSBTicketBase(const SSBTicketBase &);
     SSBTicketBase &operator=(const SSBTicketBase &);
     ~SSBTicketBase();
@@ -33,7 +32,7 @@ protected:
     /// @p length characters of the version 3 code (value + 32, from the blank to the underscore) from bit
     /// @p start, blanks kept.
     QString readCharacters(int start, int length) const;
-    /// Warns that @p data does not make a ticket of the deriving class.
+    /// Warns that the data handed to a constructor makes no ticket of its class.
     static void warnInvalidData();
 
     QByteArray m_data;

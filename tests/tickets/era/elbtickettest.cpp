@@ -4,6 +4,7 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
+#include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
 
 #include <QJSEngine>
@@ -268,6 +269,14 @@ private Q_SLOTS:
         const auto node = engine.rootDocumentNode();
         QCOMPARE(node.mimeType(), QStringLiteral("internal/era-elb"));
         QCOMPARE(node.content().value<ELBTicket>().tcnCode(), QStringLiteral("123456789"));
+        ExtractorFilter filter;
+        filter.setMimeType(QStringLiteral("internal/era-elb"));
+        filter.setFieldName(QStringLiteral("futureUse"));
+        filter.setPattern(QStringLiteral("^SNCF"));
+        QVERIFY(node.processor()->matchesFilter(filter, node));
+        filter.setFieldName(QStringLiteral("segment1.trainNumber"));
+        filter.setPattern(QStringLiteral("^006601$"));
+        QVERIFY(node.processor()->matchesFilter(filter, node));
 
         QJSEngine js;
         js.globalObject().setProperty(QStringLiteral("elb"), node.processor()->contentToJs(node, &js));

@@ -12,6 +12,7 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
+#include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
 
 #include <QJsonArray>
@@ -91,15 +92,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<int>("contentType");
 
-        QTest::newRow("version 1") << version1Ticket() << qMetaTypeId<SSBv1Ticket>();
-        QTest::newRow("version 2") << version2Ticket() << qMetaTypeId<SSBv2Ticket>();
-        QTest::newRow("version 3") << SsbBuilder::version3(2).data() << qMetaTypeId<SSBv3Ticket>();
+        QTest::addColumn<QString>("issuer");
+
+        QTest::newRow("version 1") << version1Ticket() << qMetaTypeId<SSBv1Ticket>() << QStringLiteral("1088");
+        QTest::newRow("version 2") << version2Ticket() << qMetaTypeId<SSBv2Ticket>() << QStringLiteral("1080");
+        QTest::newRow("version 3") << SsbBuilder::version3(2).data() << qMetaTypeId<SSBv3Ticket>()
+                                   << QStringLiteral("1184");
     }
 
     void testNodes()
     {
         QFETCH(QByteArray, data);
         QFETCH(int, contentType);
+        QFETCH(QString, issuer);
 
         SsbDocumentProcessor processor;
         QVERIFY(processor.acceptsData(data, {}));
@@ -108,6 +113,15 @@ private Q_SLOTS:
         QCOMPARE(node.content().userType(), contentType);
         // Versions 1 and 2 are left to the scripts.
         QCOMPARE(node.result().size(), contentType == qMetaTypeId<SSBv3Ticket>() ? 1 : 0);
+
+        // Scripts are chosen by the issuer, compared as decimal text.
+        ExtractorFilter filter;
+        filter.setMimeType(QStringLiteral("internal/era-ssb"));
+        filter.setFieldName(QStringLiteral("issuerCode"));
+        filter.setPattern(QLatin1Char('^') + issuer + QLatin1Char('$'));
+        QVERIFY(node.processor()->matchesFilter(filter, node));
+        filter.setPattern(QStringLiteral("^3018$"));
+        QVERIFY(!node.processor()->matchesFilter(filter, node));
     }
 
     void testRefusedPayloads()
@@ -124,6 +138,12 @@ private Q_SLOTS:
         ExtractorDocumentNodeFactory factory;
         QTest::ignoreMessage(QtWarningMsg, "Trying to construct an SSB ticket from invalid data!");
         QCOMPARE(factory.createNode(crowded).mimeType(), QStringLiteral("application/octet-stream"));
+
+        // A UIC 918.3 message of this size would pass for a version 2 ticket of 3 adults and 9 children.
+        const auto uic = QByteArray("#UT01108000001") + QByteArray(86, '\x01');
+        QVERIFY(SSBv2Ticket(uic).isValid());
+        QVERIFY(!processor.acceptsData(uic, {}));
+        QCOMPARE(factory.createNode(uic).mimeType(), QStringLiteral("application/octet-stream"));
     }
 
     void testReservation_data()
