@@ -51,6 +51,25 @@ QDateTime day(int y, int m, int d)
     return QDateTime(QDate(y, m, d), QTime(12, 0));
 }
 
+int warningCount = 0;
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    warningCount += type == QtWarningMsg ? 1 : 0;
+}
+
+// Reads every property; returns how many warnings that gave.
+template <typename Ticket> int readAllProperties(const Ticket &ticket)
+{
+    warningCount = 0;
+    const auto previous = qInstallMessageHandler(countWarnings);
+    const auto &mo = Ticket::staticMetaObject;
+    for (int i = 0; i < mo.propertyCount(); ++i) {
+        mo.property(i).readOnGadget(&ticket);
+    }
+    qInstallMessageHandler(previous);
+    return warningCount;
+}
+
 void ignoreReadWarnings(int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -131,6 +150,17 @@ private Q_SLOTS:
         QVERIFY(!empty.issueDate(day(2024, 1, 1)).isValid());
         QVERIFY(!SSBv1Ticket().firstDayOfValidity(day(2024, 1, 1)).isValid());
         QVERIFY(!SSBv2Ticket().lastDayOfValidity(day(2024, 1, 1)).isValid());
+    }
+
+    void testLayoutsFitSmallestPayload()
+    {
+        // Every field lies inside the smallest payload of its version, so reading it warns about nothing.
+        QCOMPARE(readAllProperties(SSBv1Ticket(payload(0x10, 107))), 0);
+        QCOMPARE(readAllProperties(SSBv2Ticket(payload(0x20, 67))), 0);
+        QCOMPARE(readAllProperties(SSBv3Ticket(payload(0x30, 114))), 0);
+        QVERIFY(SSBv3Ticket::staticMetaObject.propertyCount() > 60);
+        // An empty ticket warns on every read instead of touching any byte.
+        QVERIFY(readAllProperties(SSBv3Ticket()) > 60);
     }
 
     void testReadNumber_data()
