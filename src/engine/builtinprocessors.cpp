@@ -16,6 +16,8 @@
 #include "processors/mimedocumentprocessor.h"
 #include "processors/pdf/pdfdocumentprocessor.h"
 #include "processors/plistdocumentprocessor.h"
+#include "tickets/era/elbdocumentprocessor.h"
+#include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 
 #include <memory>
@@ -32,9 +34,9 @@ void ProcessorRegistry::registerBuiltins()
 
     add(std::make_unique<ImageDocumentProcessor>(), u"internal/qimage", { u"image/png", u"image/jpeg" }, {});
 
-    // ElbDocumentProcessor: "internal/era-elb"
+    add(std::make_unique<ElbDocumentProcessor>(), u"internal/era-elb", {}, {});
 
-    // SsbDocumentProcessor: "internal/era-ssb"
+    add(std::make_unique<SsbDocumentProcessor>(), u"internal/era-ssb", {}, {});
 
     add(std::make_unique<IataBcbpDocumentProcessor>(), u"internal/iata-bcbp", {}, {});
 
