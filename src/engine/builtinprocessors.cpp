@@ -17,6 +17,7 @@
 #include "processors/pdf/pdfdocumentprocessor.h"
 #include "processors/plistdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
+#include "tickets/pkpass/pkpassdocumentprocessor.h"
 
 #include <memory>
 
@@ -26,7 +27,7 @@ void ProcessorRegistry::registerBuiltins()
 {
     add(std::make_unique<PdfDocumentProcessor>(), u"application/pdf", {}, {});
 
-    // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
+    add(std::make_unique<PkPassDocumentProcessor>(), u"application/vnd.apple.pkpass", {}, {});
 
     add(std::make_unique<IcalEventProcessor>(), u"internal/event", {}, {});
 
