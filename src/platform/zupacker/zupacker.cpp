@@ -1,6 +1,7 @@
 #include "zupacker.h"
 #include "zupackerlogging_p.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 
@@ -219,10 +220,16 @@ bool ZuPacker::open(QIODevice::OpenMode mode)
 
     QByteArray data;
     if (mode == QIODevice::ReadOnly) {
-        if (!dev->isSequential()) {
-            dev->seek(0);
+        // a buffer's bytes are shared rather than copied
+        const auto buffer = qobject_cast<QBuffer *>(dev);
+        if (buffer) {
+            data = buffer->data();
+        } else {
+            if (!dev->isSequential()) {
+                dev->seek(0);
+            }
+            data = dev->readAll();
         }
-        data = dev->readAll();
     }
     if (!openArchive(mode, data)) {
         d->releaseDevice();

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QTextCodec>
 
 #include <cmath>
@@ -124,13 +123,19 @@ private:
         }
         ++m_pos;
         while (!atEnd()) {
+            // plain runs in one piece
+            int end = m_pos;
+            while (end < m_text.size() && m_text.at(end) != QLatin1Char('"') && m_text.at(end) != QLatin1Char('\\')) {
+                ++end;
+            }
+            out.append(m_text.midRef(m_pos, end - m_pos));
+            m_pos = end;
+            if (atEnd()) {
+                return false;
+            }
             const auto c = m_text.at(m_pos++);
             if (c == QLatin1Char('"')) {
                 return true;
-            }
-            if (c != QLatin1Char('\\')) {
-                out.push_back(c);
-                continue;
             }
             if (atEnd()) {
                 return false;
@@ -215,10 +220,17 @@ QByteArray stripCommentLines(const QByteArray &data)
 
 QDateTime parseDateTime(const QString &text)
 {
-    // ISO 8601 as the passes write it: a date, "T", hours and minutes, optional seconds and a zone.
-    static const QRegularExpression rx(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d"));
-    if (!rx.match(text).hasMatch()) {
+    // ISO 8601 as the passes write it: "yyyy-MM-ddThh:mm", optional seconds and a zone. Other texts
+    // are not tried: most field values are not dates.
+    static constexpr char Shape[] = "dddd-dd-ddTdd:dd";
+    if (text.size() < int(sizeof(Shape)) - 1) {
         return {};
+    }
+    for (int i = 0; i < int(sizeof(Shape)) - 1; ++i) {
+        const auto c = text.at(i);
+        if (Shape[i] == 'd' ? (c < QLatin1Char('0') || c > QLatin1Char('9')) : c != QLatin1Char(Shape[i])) {
+            return {};
+        }
     }
     return QDateTime::fromString(text, Qt::ISODate);
 }
