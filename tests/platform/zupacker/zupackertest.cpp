@@ -158,12 +158,15 @@ private Q_SLOTS:
         {
             ZuPackerZip zip(path);
             QVERIFY(zip.open(QIODevice::WriteOnly));
+            QVERIFY(zip.writeFile(QStringLiteral("reservations/a.json"), "{}"));
+            // a second member of one name replaces the first
             QVERIFY(zip.writeFile(QStringLiteral("reservations/a.json"), "[]"));
             QVERIFY(zip.close());
         }
         ZuPackerZip zip(path);
         QVERIFY(zip.open(QIODevice::ReadOnly));
         QCOMPARE(zip.directory()->file(u"reservations/a.json")->data(), QByteArray("[]"));
+        QCOMPARE(static_cast<const ZuPackerDirectory *>(zip.directory()->entry(u"reservations"))->entries().size(), 1);
         // reading a write-only archive and writing a read-only one are refused
         QVERIFY(!zip.writeFile(QStringLiteral("x"), "y"));
 
