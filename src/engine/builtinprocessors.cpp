@@ -19,6 +19,7 @@
 #include "tickets/era/elbdocumentprocessor.h"
 #include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
+#include "tickets/pkpass/pkpassdocumentprocessor.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ void ProcessorRegistry::registerBuiltins()
 {
     add(std::make_unique<PdfDocumentProcessor>(), u"application/pdf", {}, {});
 
-    // PkPassDocumentProcessor: "application/vnd.apple.pkpass"
+    add(std::make_unique<PkPassDocumentProcessor>(), u"application/vnd.apple.pkpass", {}, {});
 
     add(std::make_unique<IcalEventProcessor>(), u"internal/event", {}, {});
 

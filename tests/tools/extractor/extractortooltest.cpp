@@ -1,7 +1,11 @@
+#include "support/iatabcbpbuilder.h"
+#include "support/pkpassbuilder.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -53,6 +57,37 @@ private Q_SLOTS:
         QCOMPARE(res.value(QLatin1String("@type")).toString(), QLatin1String("FlightReservation"));
         QCOMPARE(res.value(QLatin1String("reservationNumber")).toString(), QLatin1String("XKCD42"));
         QCOMPARE(res.value(QLatin1String("modifiedTime")).toString(), QLatin1String("2024-03-05T14:30:00+01:00"));
+    }
+
+    // A wallet pass file: the reservation built from its barcode and fields, stamped with the pass identity.
+    void testPkPass()
+    {
+        using namespace Orvane;
+        auto json = Test::pkPassJson(QStringLiteral("boardingPass"),
+            QJsonObject { { QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir") },
+                { QStringLiteral("auxiliaryFields"),
+                    QJsonArray {
+                        Test::pkPassField(QStringLiteral("gate"), QStringLiteral("Gate"), QStringLiteral("A7")) } } });
+        json.insert(QStringLiteral("barcodes"),
+            QJsonArray { Test::pkPassBarcode(QStringLiteral("Aztec"), Test::buildIataBcbp(Test::BcbpPass())) });
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("boarding.pkpass")));
+        QVERIFY(f.open(QFile::WriteOnly));
+        f.write(Test::buildPkPass(json));
+        f.close();
+
+        const auto r = run({ f.fileName() });
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 1);
+        const auto res = result.at(0).toObject();
+        QCOMPARE(res.value(QLatin1String("@type")).toString(), QLatin1String("FlightReservation"));
+        QCOMPARE(res.value(QLatin1String("pkpassSerialNumber")).toString(), QLatin1String("SN-0001"));
+        const auto flight = res.value(QLatin1String("reservationFor")).toObject();
+        QCOMPARE(flight.value(QLatin1String("flightNumber")).toString(), QLatin1String("123"));
+        QCOMPARE(flight.value(QLatin1String("departureGate")).toString(), QLatin1String("A7"));
+        QCOMPARE(flight.value(QLatin1String("departureAirport")).toObject().value(QLatin1String("iataCode")).toString(),
+            QLatin1String("TXL"));
     }
 
     void testContextDateAndStdin()
