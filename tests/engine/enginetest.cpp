@@ -1,4 +1,4 @@
-#include "testprocessors.h"
+#include "support/testprocessors.h"
 
 #include "engine/abstractextractor.h"
 #include "engine/extractorcapabilities.h"
@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace Orvane;
+using namespace Orvane::Test;
 
 namespace {
 /// Returns a fixed result on tree nodes of one level (-1: every node) and counts its calls.
