@@ -22,6 +22,14 @@ public:
     virtual bool canHandle(const ExtractorDocumentNode &node) const = 0;
     /// The objects found in @p node; empty when nothing was found.
     virtual ExtractorResult extract(const ExtractorDocumentNode &node, const ExtractorEngine *engine) const = 0;
+
+    /// Place of the extractor in the repository's load order, which is the order the engine runs the
+    /// extractors of a node in; -1 for an extractor that the repository did not load.
+    int loadPosition() const { return m_loadPosition; }
+
+private:
+    friend class ExtractorRepositoryData;
+    int m_loadPosition = -1;
 };
 
 } // namespace Orvane

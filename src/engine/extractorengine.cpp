@@ -100,7 +100,20 @@ void ExtractorEngine::setHints(Hints hints)
 
 void ExtractorEngine::setAdditionalExtractors(std::vector<const AbstractExtractor *> &&extractors)
 {
-    d->additionalExtractors = std::move(extractors);
+    // Kept as the start of every node's candidate list: each extractor once, ordered by load position.
+    // The application's own extractors (position -1) thereby run first and in the order given; one of
+    // the repository's runs at its place in the load order.
+    d->additionalExtractors.clear();
+    for (const auto extractor : extractors) {
+        if (std::find(d->additionalExtractors.begin(), d->additionalExtractors.end(), extractor)
+            == d->additionalExtractors.end()) {
+            d->additionalExtractors.push_back(extractor);
+        }
+    }
+    std::stable_sort(d->additionalExtractors.begin(), d->additionalExtractors.end(),
+        [](const AbstractExtractor *lhs, const AbstractExtractor *rhs) {
+            return lhs->loadPosition() < rhs->loadPosition();
+        });
 }
 
 void ExtractorEngine::setUseSeparateProcess(bool separateProcess)
@@ -203,8 +216,6 @@ void ExtractorEnginePrivate::processNode(ExtractorDocumentNode &node)
     processor->beforeExtraction(node, q);
 
     std::vector<const AbstractExtractor *> extractors = additionalExtractors;
-    std::sort(extractors.begin(), extractors.end(), std::less<>());
-    extractors.erase(std::unique(extractors.begin(), extractors.end()), extractors.end());
     repository.extractorsForNode(node, extractors);
 
     ExtractorResult accumulated;

@@ -58,6 +58,8 @@ public:
     void setHints(Hints hints);
 
     /// Extractors run on every node; they are not owned and must outlive the extraction.
+    /// They run before the repository's, in the given order, each once; one that the repository loaded
+    /// runs once, at its place among the repository's.
     void setAdditionalExtractors(std::vector<const AbstractExtractor *> &&extractors);
 
     /// Hands PDF analysis to a separate process.

@@ -16,41 +16,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <functional>
 
 using namespace Orvane;
 
-void Internal::ExtractorDeleter::operator()(AbstractExtractor *extractor) const
-{
-    extractor->~AbstractExtractor();
-}
-
 namespace {
-/// One block for all extractors of a load, handed out in load order: the engine runs the
-/// extractors of a node in address order, which thereby is load order and repeatable.
-class ExtractorArena
-{
-public:
-    explicit ExtractorArena(std::size_t capacity)
-        : m_buffer(capacity ? new std::max_align_t[(capacity + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]
-                            : nullptr)
-        , m_capacity(capacity)
-    { }
-    template <typename T> T *make()
-    {
-        const auto offset = (m_used + alignof(T) - 1) / alignof(T) * alignof(T);
-        Q_ASSERT(offset + sizeof(T) <= m_capacity);
-        m_used = offset + sizeof(T);
-        return new (reinterpret_cast<char *>(m_buffer.get()) + offset) T;
-    }
-    template <typename T> static constexpr std::size_t sizeFor() { return sizeof(T) + alignof(T); }
-
-private:
-    std::unique_ptr<std::max_align_t[]> m_buffer;
-    std::size_t m_capacity;
-    std::size_t m_used = 0;
-};
-
 struct MetaDataEntry
 {
     QJsonObject object;
@@ -67,12 +36,11 @@ public:
     ~ExtractorRepositoryData();
     void loadAll();
     void clear();
-    void addExtractor(ExtractorRepository::ExtractorPtr &&extractor);
+    void addExtractor(std::unique_ptr<AbstractExtractor> &&extractor);
 
-    std::vector<ExtractorRepository::ExtractorPtr> extractors;
+    std::vector<std::unique_ptr<AbstractExtractor>> extractors;
     QStringList additionalSearchPaths;
-    // declared after nothing that lives in it may outlive it: cleared explicitly first
-    std::unique_ptr<ExtractorArena> arena;
+    int nextLoadPosition = 0;
 };
 } // namespace Orvane
 
@@ -91,7 +59,7 @@ void ExtractorRepositoryData::clear()
     while (!extractors.empty()) {
         extractors.pop_back();
     }
-    arena.reset();
+    nextLoadPosition = 0;
 }
 
 static void collectMetaData(const QString &path, std::vector<MetaDataEntry> &entries)
@@ -140,25 +108,21 @@ void ExtractorRepositoryData::loadAll()
         collectMetaData(path, entries);
     }
 
-    arena = std::make_unique<ExtractorArena>(ExtractorArena::sizeFor<ActivityPubExtractor>()
-        + ExtractorArena::sizeFor<GenericBoardingPassExtractor>()
-        + entries.size() * ExtractorArena::sizeFor<ScriptExtractor>());
     // Built-in compiled extractors come first, ahead of the scripts.
-    addExtractor(ExtractorRepository::ExtractorPtr(arena->make<ActivityPubExtractor>()));
-    addExtractor(ExtractorRepository::ExtractorPtr(arena->make<GenericBoardingPassExtractor>()));
+    addExtractor(std::make_unique<ActivityPubExtractor>());
+    addExtractor(std::make_unique<GenericBoardingPassExtractor>());
 
     for (const auto &entry : entries) {
-        ExtractorRepository::ExtractorPtr ptr(arena->make<ScriptExtractor>());
-        auto extractor = static_cast<ScriptExtractor *>(ptr.get());
+        auto extractor = std::make_unique<ScriptExtractor>();
         if (!extractor->load(entry.object, entry.fileName, entry.index)) {
             qCWarning(logCategory) << "failed to load extractor:" << entry.fileName;
             continue;
         }
-        addExtractor(std::move(ptr));
+        addExtractor(std::move(extractor));
     }
 }
 
-void ExtractorRepositoryData::addExtractor(ExtractorRepository::ExtractorPtr &&extractor)
+void ExtractorRepositoryData::addExtractor(std::unique_ptr<AbstractExtractor> &&extractor)
 {
     const auto name = extractor->name();
     const auto it = std::lower_bound(extractors.begin(), extractors.end(), name,
@@ -166,6 +130,7 @@ void ExtractorRepositoryData::addExtractor(ExtractorRepository::ExtractorPtr &&e
     if (it != extractors.end() && (*it)->name() == name) {
         return;
     }
+    extractor->m_loadPosition = nextLoadPosition++;
     extractors.insert(it, std::move(extractor));
 }
 
@@ -182,7 +147,7 @@ ExtractorRepository::ExtractorRepository()
 ExtractorRepository::~ExtractorRepository() = default;
 ExtractorRepository::ExtractorRepository(ExtractorRepository &&) noexcept = default;
 
-const std::vector<ExtractorRepository::ExtractorPtr> &ExtractorRepository::extractors() const
+const std::vector<std::unique_ptr<AbstractExtractor>> &ExtractorRepository::extractors() const
 {
     return d->extractors;
 }
@@ -197,10 +162,12 @@ void ExtractorRepository::extractorsForNode(
         if (!extractor->canHandle(node)) {
             continue;
         }
-        const AbstractExtractor *ptr = extractor.get();
-        const auto it = std::lower_bound(extractors.begin(), extractors.end(), ptr, std::less<>());
-        if (it == extractors.end() || *it != ptr) {
-            extractors.insert(it, ptr);
+        // positions of the repository's extractors are unique: an equal one is this extractor
+        const int position = extractor->loadPosition();
+        const auto it = std::lower_bound(extractors.begin(), extractors.end(), position,
+            [](const AbstractExtractor *lhs, int rhs) { return lhs->loadPosition() < rhs; });
+        if (it == extractors.end() || (*it)->loadPosition() != position) {
+            extractors.insert(it, extractor.get());
         }
     }
 }

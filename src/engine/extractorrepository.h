@@ -16,14 +16,6 @@ class ExtractorDocumentNode;
 class ExtractorRepositoryData;
 class ScriptExtractor;
 
-namespace Internal {
-/// Extractors of the repository live in one arena: destroying one does not free its memory.
-struct ORVANE_EXPORT ExtractorDeleter
-{
-    void operator()(AbstractExtractor *extractor) const;
-};
-} // namespace Internal
-
 /// Handle to the process-wide list of extractors: the built-in compiled ones and one script
 /// extractor per metadata entry found in the search directories.
 class ORVANE_EXPORT ExtractorRepository
@@ -35,11 +27,11 @@ public:
     ExtractorRepository(const ExtractorRepository &) = delete;
     ExtractorRepository &operator=(const ExtractorRepository &) = delete;
 
-    using ExtractorPtr = std::unique_ptr<AbstractExtractor, Internal::ExtractorDeleter>;
-
-    /// Every extractor, sorted by name.
-    const std::vector<ExtractorPtr> &extractors() const;
-    /// Adds every extractor that can handle @p node to @p extractors, kept ordered by address and unique.
+    /// Every extractor, sorted by name; each knows its load position.
+    const std::vector<std::unique_ptr<AbstractExtractor>> &extractors() const;
+    /// Adds every extractor that can handle @p node to @p extractors, which is kept in ascending order of
+    /// AbstractExtractor::loadPosition() and holds each of the repository's extractors at most once.
+    /// Extractors that the repository did not load (position -1) stay in front, in their order.
     void extractorsForNode(const ExtractorDocumentNode &node, std::vector<const AbstractExtractor *> &extractors) const;
     /// The extractor named exactly @p name, or null.
     const AbstractExtractor *extractorByName(QStringView name) const;

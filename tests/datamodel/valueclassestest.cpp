@@ -40,18 +40,82 @@ template <typename T> const void *recordTypeOf(const T &value)
     return recordAt(recordOf(value));
 }
 
-template <typename... T> constexpr bool allOnePointer()
+template <typename... T> struct TypeList
+{
+};
+using ValueClasses = TypeList<GeoCoordinates, PostalAddress, Place, Airport, BoatTerminal, BusStation, TrainStation,
+    TouristAttraction, Organization, Airline, LocalBusiness, FoodEstablishment, LodgingBusiness, Reservation,
+    FlightReservation, TrainReservation, BusReservation, BoatReservation, LodgingReservation,
+    FoodEstablishmentReservation, EventReservation, RentalCarReservation, TaxiReservation, Flight, Event, Person,
+    CreativeWork, DigitalDocument, EmailMessage, ProgramMembership, Ticket, Seat, TrainTrip, BusTrip, BoatTrip,
+    RentalCar, Brand, Taxi, TouristAttractionVisit, Action, CancelAction, CheckInAction, DownloadAction, ReserveAction,
+    UpdateAction, ViewAction>;
+
+template <typename... T> constexpr bool allOnePointer(TypeList<T...>)
 {
     return ((sizeof(T) == sizeof(void *) && !std::is_polymorphic_v<T>)&&...);
 }
-static_assert(allOnePointer<GeoCoordinates, PostalAddress, Place, Airport, BoatTerminal, BusStation, TrainStation,
-                  TouristAttraction, Organization, Airline, LocalBusiness, FoodEstablishment, LodgingBusiness,
-                  Reservation, FlightReservation, TrainReservation, BusReservation, BoatReservation, LodgingReservation,
-                  FoodEstablishmentReservation, EventReservation, RentalCarReservation, TaxiReservation, Flight, Event,
-                  Person, CreativeWork, DigitalDocument, EmailMessage, ProgramMembership, Ticket, Seat, TrainTrip,
-                  BusTrip, BoatTrip, RentalCar, Brand, Taxi, TouristAttractionVisit, Action, CancelAction,
-                  CheckInAction, DownloadAction, ReserveAction, UpdateAction, ViewAction>(),
-    "every value class is a single pointer without virtual functions");
+static_assert(allOnePointer(ValueClasses()), "every value class is a single pointer without virtual functions");
+
+// Stored properties that equality leaves out by design: the departure days are derived from the times.
+const QStringList outsideEquality = {
+    QStringLiteral("Flight::departureDay"),
+    QStringLiteral("TrainTrip::departureDay"),
+};
+
+using EqualFunction = bool (*)(const void *, const void *);
+template <typename T> bool equalAs(const void *lhs, const void *rhs)
+{
+    return *static_cast<const T *>(lhs) == *static_cast<const T *>(rhs);
+}
+
+void fill(const QMetaObject *mo, void *gadget, int seed);
+
+// Values of the property's type that differ for different seeds; null for a type not handled here.
+QVariant valueFor(const QMetaProperty &prop, int seed)
+{
+    if (prop.isEnumType()) {
+        const auto e = prop.enumerator();
+        return e.value(seed % e.keyCount());
+    }
+    const auto text = QStringLiteral("value %1").arg(seed);
+    switch (prop.userType()) {
+    case QMetaType::QString:
+        return text;
+    case QMetaType::QDateTime:
+        return QDateTime(QDate(2025, 1, 2 + seed), QTime(3, 4), Qt::UTC);
+    case QMetaType::QDate:
+        return QDate(2025, 1, 2 + seed);
+    case QMetaType::QUrl:
+        return QUrl(QStringLiteral("https://example.org/%1").arg(seed));
+    case QMetaType::QVariant:
+        return text;
+    case QMetaType::QVariantList:
+        return QVariantList { text };
+    case QMetaType::Float:
+        return 1.5f + float(seed);
+    case QMetaType::Int:
+        return 1 + seed;
+    }
+    const QMetaObject *mo = QMetaType::metaObjectForType(prop.userType());
+    if (!mo) {
+        return {};
+    }
+    QVariant value(prop.userType(), nullptr);
+    fill(mo, value.data(), seed);
+    return value;
+}
+
+// Every stored property set, value classes within included.
+void fill(const QMetaObject *mo, void *gadget, int seed)
+{
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        const auto prop = mo->property(i);
+        if (prop.isStored() && prop.isWritable()) {
+            prop.writeOnGadget(gadget, valueFor(prop, seed));
+        }
+    }
+}
 
 const QStringList computedProperties = {
     QStringLiteral("className"),
@@ -71,6 +135,8 @@ QDateTime dt(const char *iso)
 
 } // namespace
 
+Q_DECLARE_METATYPE(EqualFunction)
+
 class ValueClassesTest : public QObject
 {
     Q_OBJECT
@@ -85,6 +151,21 @@ class ValueClassesTest : public QObject
         props.prepend(QStringLiteral("className"));
         QTest::newRow(T::typeName()) << qMetaTypeId<T>() << QByteArray(super) << props << quintptr(recordOf(T()))
                                      << baseRecord;
+    }
+
+    template <typename... T> void addEqualityRows(TypeList<T...>) { (addEqualityRowsOf<T>(), ...); }
+    template <typename T> void addEqualityRowsOf()
+    {
+        const QMetaObject &mo = T::staticMetaObject;
+        for (int i = 0; i < mo.propertyCount(); ++i) {
+            const auto prop = mo.property(i);
+            if (!prop.isStored() || !prop.isWritable()) {
+                continue;
+            }
+            const auto name = QStringLiteral("%1::%2").arg(QLatin1String(T::typeName()), QLatin1String(prop.name()));
+            QTest::newRow(qPrintable(name))
+                << qMetaTypeId<T>() << i << EqualFunction(&equalAs<T>) << !outsideEquality.contains(name);
+        }
     }
 
 private Q_SLOTS:
@@ -200,6 +281,48 @@ private Q_SLOTS:
         QCOMPARE(classNameProp.readOnGadget(a).toString(), name);
         QMetaType::destroy(typeId, a);
         QMetaType::destroy(typeId, b);
+    }
+
+    // Two equal objects with every stored property set; one property changed on one of them through the
+    // meta-object makes them differ, unless the class's equality leaves the property out by design.
+    void equalityCoversEveryField_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<int>("propertyIndex");
+        QTest::addColumn<EqualFunction>("equal");
+        QTest::addColumn<bool>("differs");
+        addEqualityRows(ValueClasses());
+    }
+    void equalityCoversEveryField()
+    {
+        QFETCH(int, typeId);
+        QFETCH(int, propertyIndex);
+        QFETCH(EqualFunction, equal);
+        QFETCH(bool, differs);
+        const QMetaObject *mo = QMetaType::metaObjectForType(typeId);
+        const auto prop = mo->property(propertyIndex);
+        const auto value = valueFor(prop, 1);
+        QVERIFY2(value.isValid(), prop.typeName());
+
+        void *a = QMetaType::create(typeId);
+        void *b = QMetaType::create(typeId);
+        fill(mo, a, 0);
+        fill(mo, b, 0);
+        const bool equalBefore = equal(a, b);
+        void *shared = QMetaType::create(typeId, b);
+        const bool written = prop.writeOnGadget(b, value);
+        // the setter detached: it took the value as a change
+        const bool changed = recordAt(b) != recordAt(shared);
+        const bool equalAfter = equal(a, b);
+        const bool symmetric = equal(b, a) == equalAfter;
+        for (void *object : { a, b, shared }) {
+            QMetaType::destroy(typeId, object);
+        }
+        QVERIFY(equalBefore);
+        QVERIFY(written);
+        QVERIFY(changed);
+        QVERIFY(symmetric);
+        QCOMPARE(!equalAfter, differs);
     }
 
     void enumerations()

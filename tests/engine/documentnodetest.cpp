@@ -1,4 +1,4 @@
-#include "testprocessors.h"
+#include "support/testprocessors.h"
 
 #include "engine/extractorresult.h"
 
@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace Orvane;
+using namespace Orvane::Test;
 
 static ExtractorDocumentNode makeNode(
     const ExtractorDocumentProcessor *processor, const QString &mimeType = QStringLiteral("test/a"))

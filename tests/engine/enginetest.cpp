@@ -1,4 +1,4 @@
-#include "testprocessors.h"
+#include "support/testprocessors.h"
 
 #include "engine/abstractextractor.h"
 #include "engine/extractorcapabilities.h"
@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace Orvane;
+using namespace Orvane::Test;
 
 namespace {
 /// Returns a fixed result on tree nodes of one level (-1: every node) and counts its calls.
@@ -159,24 +160,22 @@ private Q_SLOTS:
     void testCandidateOrderAndNames()
     {
         m_tree->fanOut = 1;
-        // two extractors in one array: address order is array order
-        std::vector<TestExtractor> extractors;
-        extractors.reserve(2);
-        extractors.emplace_back(QStringLiteral("first"), -1, QJsonArray { eventObject(QStringLiteral("1")) });
-        extractors.emplace_back(QStringLiteral("second"), -1, QJsonArray { eventObject(QStringLiteral("2")) });
+        TestExtractor first(QStringLiteral("first"), -1, QJsonArray { eventObject(QStringLiteral("1")) });
+        TestExtractor second(QStringLiteral("second"), -1, QJsonArray { eventObject(QStringLiteral("2")) });
+        QCOMPARE(first.loadPosition(), -1); // not the repository's
         ExtractorEngine engine;
-        // given in reverse and twice: still run once each, in address order
-        engine.setAdditionalExtractors({ &extractors[1], &extractors[0], &extractors[1] });
+        // the application's order, whatever the addresses; a repeat runs once
+        engine.setAdditionalExtractors({ &second, &first, &second });
         engine.setContent(QVariant(0), QStringView(TreeProcessor::mimeType));
         auto result = engine.extract();
         QCOMPARE(result.size(), 2);
-        QCOMPARE(result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("1"));
-        QCOMPARE(result.at(1).toObject().value(QLatin1String("name")).toString(), QLatin1String("2"));
-        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("second"));
-        QCOMPARE(extractors[0].calls, 1);
-        QCOMPARE(extractors[1].calls, 1);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("2"));
+        QCOMPARE(result.at(1).toObject().value(QLatin1String("name")).toString(), QLatin1String("1"));
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("first"));
+        QCOMPARE(first.calls, 1);
+        QCOMPARE(second.calls, 1);
 
-        // only the first in address order produces: it is named
+        // only the first in order produces: it is named
         std::vector<TestExtractor> pair;
         pair.reserve(2);
         pair.emplace_back(QStringLiteral("producing"), -1, QJsonArray { eventObject(QStringLiteral("p")) });

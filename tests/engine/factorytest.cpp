@@ -1,5 +1,7 @@
-#include "testprocessors.h"
-
+#include "engine/extractordocumentnode.h"
+#include "engine/extractordocumentnodefactory.h"
+#include "engine/extractordocumentprocessor.h"
+#include "engine/extractorengine.h"
 #include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
 

@@ -1,5 +1,5 @@
-#include "testprocessors.h"
-
+#include "engine/extractordocumentnode.h"
+#include "engine/extractordocumentprocessor.h"
 #include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
 

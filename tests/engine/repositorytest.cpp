@@ -1,6 +1,8 @@
+#include "engine/abstractextractor.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
+#include "engine/extractorresult.h"
 #include "engine/scriptextractor.h"
 
 #include <QDir>
@@ -14,6 +16,30 @@
 #include <QTest>
 
 using namespace Orvane;
+
+namespace {
+/// Not one of the repository's: an event named "own" from every node.
+class OwnExtractor : public AbstractExtractor
+{
+public:
+    QString name() const override { return QStringLiteral("own"); }
+    bool canHandle(const ExtractorDocumentNode &) const override { return true; }
+    ExtractorResult extract(const ExtractorDocumentNode &, const ExtractorEngine *) const override
+    {
+        return ExtractorResult(QJsonArray {
+            QJsonObject { { QStringLiteral("@type"), QStringLiteral("Event") }, { QStringLiteral("name"), name() } } });
+    }
+};
+
+QList<int> loadPositions(const std::vector<const AbstractExtractor *> &extractors)
+{
+    QList<int> positions;
+    for (const auto extractor : extractors) {
+        positions.push_back(extractor->loadPosition());
+    }
+    return positions;
+}
+} // namespace
 
 class RepositoryTest : public QObject
 {
@@ -125,13 +151,44 @@ private Q_SLOTS:
         engine.setData("Booking ABC123");
         const auto node = engine.rootDocumentNode();
         ExtractorRepository repo;
-        std::vector<const AbstractExtractor *> list;
+        OwnExtractor own;
+        std::vector<const AbstractExtractor *> list { &own };
         repo.extractorsForNode(node, list);
         repo.extractorsForNode(node, list);
-        QCOMPARE(list.size(), 2u); // "single" and the filter-only "rejected:4"
-        QVERIFY(std::is_sorted(list.begin(), list.end(), std::less<>()));
+        QCOMPARE(list.size(), 3u); // "single" and the filter-only "rejected:4" after the caller's own
+        QCOMPARE(list.front(), &own);
+        const auto positions = loadPositions(list);
+        QVERIFY2(std::is_sorted(positions.begin(), positions.end()), QTest::toString(positions));
         repo.extractorsForNode(ExtractorDocumentNode(), list);
-        QCOMPARE(list.size(), 2u);
+        QCOMPARE(list.size(), 3u);
+    }
+
+    // Each extractor has its own place in load order, the built-ins first; a reload counts from 0 again.
+    void testLoadPositions()
+    {
+        ExtractorRepository repo;
+        for (int round = 0; round < 2; ++round) {
+            QList<int> positions;
+            for (const auto &extractor : repo.extractors()) {
+                positions.push_back(extractor->loadPosition());
+            }
+            std::sort(positions.begin(), positions.end());
+            QList<int> expected;
+            for (int i = 0; i < positions.size(); ++i) {
+                expected.push_back(i);
+            }
+            QCOMPARE(positions, expected);
+            QCOMPARE(repo.extractorByName(u"<ActivityPub>")->loadPosition(), 0);
+            QCOMPARE(repo.extractorByName(u"<Generic PDF Boarding Pass>")->loadPosition(), 1);
+            if (round == 0) {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Extractor loading error")));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Script file not found")));
+                for (int i = 0; i < 4; ++i) {
+                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^failed to load extractor")));
+                }
+                repo.reload();
+            }
+        }
     }
 
     void testEndToEnd()
@@ -144,10 +201,16 @@ private Q_SLOTS:
             result.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("found Booking ABC123"));
         QCOMPARE(engine.usedCustomExtractor(), QLatin1String("single"));
 
-        // an additional extractor that the repository offers as well runs once
-        engine.setAdditionalExtractors({ ExtractorRepository().extractorByName(u"single") });
+        // an additional extractor that the repository offers as well runs once, at its place;
+        // the application's own run ahead of the repository's, whatever the order given
+        const OwnExtractor own;
+        engine.setAdditionalExtractors({ ExtractorRepository().extractorByName(u"single"), &own });
         engine.setData("Booking ABC123");
-        QCOMPARE(engine.extract().size(), 1);
+        const auto both = engine.extract();
+        QCOMPARE(both.size(), 2);
+        QCOMPARE(both.at(0).toObject().value(QLatin1String("name")).toString(), QLatin1String("own"));
+        QCOMPARE(both.at(1).toObject().value(QLatin1String("name")).toString(), QLatin1String("found Booking ABC123"));
+        QCOMPARE(engine.usedCustomExtractor(), QLatin1String("single"));
         engine.setAdditionalExtractors({});
 
         engine.setData("Other text");

@@ -1,4 +1,4 @@
-#include "testprocessors.h"
+#include "support/testprocessors.h"
 
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace Orvane;
+using namespace Orvane::Test;
 
 /// Lets a script make the watchdog handle the timeout of an earlier run while it runs.
 class LateTimeoutHook : public QObject

@@ -1,7 +1,6 @@
 #include "plistbuilder.h"
 
-namespace Orvane {
-namespace PListBuilder {
+namespace Orvane::Test::PListBuilder {
 
 // Binary property list from encoded objects; reference size 1 unless given, offsets as wide as needed.
 QByteArray bplist(const QVector<QByteArray> &objects, int root, int refSize)
@@ -110,5 +109,4 @@ QByteArray flightArchive()
     });
 }
 
-} // namespace PListBuilder
-} // namespace Orvane
+} // namespace Orvane::Test::PListBuilder

@@ -5,9 +5,8 @@
 
 #include <initializer_list>
 
-namespace Orvane {
 /// Binary property lists for tests, built object by object.
-namespace PListBuilder {
+namespace Orvane::Test::PListBuilder {
 /// A list of the encoded objects with offset table and trailer; reference size 1 unless given.
 QByteArray bplist(const QVector<QByteArray> &objects, int root = 0, int refSize = 1);
 /// The marker of a sized object (data, string, array, dict), with the extended length form from 15.
@@ -23,5 +22,4 @@ QByteArray keyedArchive(
     const QVector<QByteArray> &archived, const QByteArray &archiver = "NSKeyedArchiver", int rootPosition = 1);
 /// {"@type": "FlightReservation", "name": 42}, archived as a subclass of NSDictionary with a surplus key.
 QByteArray flightArchive();
-} // namespace PListBuilder
-} // namespace Orvane
+} // namespace Orvane::Test::PListBuilder

@@ -666,10 +666,9 @@ int main(int argc, char **argv)
         QByteArray countryRows, countryZones;
         int zoneListSize = 0;
         for (const Country &c : countries) {
-            countryRows += "    {" + QByteArray::number(KnowledgeDb::Internal::alphaIdFromString(c.alpha2, 2)) + ", "
-                + QByteArray::number(KnowledgeDb::Internal::alphaIdFromString(c.alpha3, 3)) + ", "
-                + QByteArray::number(zoneListSize) + ", " + QByteArray::number(qulonglong(c.zones.size())) + "}, // "
-                + c.alpha2.toLatin1() + "\n";
+            countryRows += "    {" + QByteArray::number(ZuAtlasData::packCode(c.alpha2, 2)) + ", "
+                + QByteArray::number(ZuAtlasData::packCode(c.alpha3, 3)) + ", " + QByteArray::number(zoneListSize)
+                + ", " + QByteArray::number(qulonglong(c.zones.size())) + "}, // " + c.alpha2.toLatin1() + "\n";
             for (int z : c.zones) {
                 countryZones
                     += "    " + QByteArray::number(z) + ", // " + c.alpha2.toLatin1() + ' ' + zoneIds[z - 1] + "\n";

@@ -1,8 +1,6 @@
 #include "platform/zuatlas/zuatlas.h"
 #include "platform/zuatlas/zuatlas_p.h"
 
-#include "knowledge/alphaid.h"
-
 #include <QtCore/private/qlocale_p.h>
 
 #include <algorithm>
@@ -58,6 +56,33 @@ int compareBytes(const char *lhs, int lhsLength, const char *rhs, int rhsLength)
     return r != 0 ? r : lhsLength - rhsLength;
 }
 } // namespace
+
+uint16_t ZuAtlasData::packCode(QStringView code, int n)
+{
+    if (n < 2 || n > 3 || code.size() != n) {
+        return 0;
+    }
+    uint16_t packed = 0;
+    for (const QChar c : code) {
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
+            return 0;
+        }
+        packed = uint16_t((packed << 5) | (c.unicode() - '@'));
+    }
+    return packed;
+}
+
+QString ZuAtlasData::unpackCode(uint16_t code, int n)
+{
+    if (code == 0 || n < 2 || n > 3) {
+        return {};
+    }
+    QString s(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i) {
+        s[i] = QLatin1Char(char(((code >> (5 * (n - 1 - i))) & 31) + '@'));
+    }
+    return s;
+}
 
 int ZuAtlasData::zoneNumberAt(double latitude, double longitude)
 {
@@ -131,12 +156,12 @@ ZuAtlasCountry ZuAtlasZone::country(const char *zoneId)
 
 ZuAtlasCountry ZuAtlasCountry::fromAlpha2(QStringView code)
 {
-    return ZuAtlasCountry(countryIndex(uint16_t(KnowledgeDb::Internal::alphaIdFromString(upperAscii(code), 2))));
+    return ZuAtlasCountry(countryIndex(packCode(upperAscii(code), 2)));
 }
 
 ZuAtlasCountry ZuAtlasCountry::fromAlpha3(QStringView code)
 {
-    const auto id = uint16_t(KnowledgeDb::Internal::alphaIdFromString(upperAscii(code), 3));
+    const auto id = packCode(upperAscii(code), 3);
     if (id == 0) {
         return {};
     }
@@ -178,7 +203,7 @@ ZuAtlasCountry ZuAtlasCountry::fromQLocale(QLocale::Country country)
 
 QString ZuAtlasCountry::alpha2() const
 {
-    return isValid() ? KnowledgeDb::Internal::alphaIdToString(countries[m_index].alpha2, 2) : QString();
+    return isValid() ? unpackCode(countries[m_index].alpha2, 2) : QString();
 }
 
 QList<const char *> ZuAtlasCountry::timeZoneIds() const

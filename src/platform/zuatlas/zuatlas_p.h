@@ -3,6 +3,7 @@
 #include "orvane_export.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -34,8 +35,8 @@ struct Zone
 
 struct Country
 {
-    uint16_t alpha2; // two-letter AlphaId
-    uint16_t alpha3; // three-letter AlphaId, 0 when unknown
+    uint16_t alpha2; // packCode of the two-letter code
+    uint16_t alpha3; // packCode of the three-letter code, 0 when unknown
     uint16_t firstZone; // into countryZones
     uint16_t zoneCount;
 };
@@ -81,6 +82,12 @@ extern const uint16_t regionZones[]; // zone numbers
 /// Name key of the name table: case-folded, decomposed, marks dropped, punctuation and
 /// whitespace runs as one blank, as UTF-8.
 ORVANE_EXPORT QByteArray foldName(QStringView name);
+
+/// A country code of @p n letters 'A'..'Z' (2 or 3), 5 bits a letter with the first most significant and
+/// 'A' = 1, as the country table stores and sorts it; 0 for anything else.
+ORVANE_EXPORT uint16_t packCode(QStringView code, int n);
+/// The letters of a packed code; a null string for 0.
+QString unpackCode(uint16_t code, int n);
 
 /// Zone number (1-based, 0 for none) at a position, from the grid.
 int zoneNumberAt(double latitude, double longitude);

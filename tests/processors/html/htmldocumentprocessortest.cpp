@@ -184,22 +184,41 @@ private Q_SLOTS:
             node.processor()->contentToJs(node, &js).toQObject()->metaObject()->className(), "Orvane::HtmlDocument");
     }
 
+    void testMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("data URLs without images")
+            << QByteArray("<p><img src=\"data:image/png;base64,!!!!\"><img src=\"data:,\"><img src=\"data:\"></p>");
+        QTest::newRow("broken JSON-LD") << QByteArray("<script type=\"application/ld+json\">\",\n</script><p>x</p>");
+        QTest::newRow("NUL and invalid UTF-8") << QByteArray("<p>\x00\xff\xfe", 7);
+    }
     void testMalformed()
+    {
+        QFETCH(QByteArray, input);
+        ExtractorEngine engine;
+        engine.setData(input, {}, u"text/html");
+        QCOMPARE(engine.extract(), QJsonArray());
+        const auto root = engine.rootDocumentNode();
+        QCOMPARE(root.mimeType(), QStringLiteral("text/html"));
+        // nothing decodes as an image: the text is the only child
+        QCOMPARE(root.childNodes().size(), 1);
+        QCOMPARE(root.childNodes().at(0).mimeType(), QStringLiteral("text/plain"));
+    }
+
+    // Items nested deeper than the parser keeps: those it keeps, each without properties; the name is lost.
+    void testDeepMicrodata()
     {
         QByteArray deep;
         for (int i = 0; i < 5000; ++i) {
             deep += "<div itemscope itemtype=\"http://schema.org/Thing\">";
         }
-        const QByteArray inputs[] = {
-            deep + "<span itemprop=\"name\">x</span>",
-            QByteArray("<p><img src=\"data:image/png;base64,!!!!\"><img src=\"data:,\"><img src=\"data:\"></p>"),
-            QByteArray("<script type=\"application/ld+json\">\",\n</script><p>x</p>"),
-            QByteArray("<p>\x00\xff\xfe", 7),
-        };
-        for (const auto &input : inputs) {
-            ExtractorEngine engine;
-            engine.setData(input, {}, u"text/html");
-            engine.extract();
+        ExtractorEngine engine;
+        engine.setData(deep + "<span itemprop=\"name\">x</span>", {}, u"text/html");
+        const auto result = engine.extract();
+        QVERIFY(!result.isEmpty());
+        QVERIFY(result.size() < 256); // libxml2 stops at 256 levels
+        for (const auto &item : result) {
+            QCOMPARE(item.toObject(), QJsonObject({ { QStringLiteral("@type"), QStringLiteral("Thing") } }));
         }
     }
 };

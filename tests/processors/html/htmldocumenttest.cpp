@@ -156,21 +156,38 @@ private Q_SLOTS:
         }
     }
 
-    void testMalformed()
+    void testMalformed_data()
     {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("rootName");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("elements");
+        // the raw data ends at the first NUL: nothing is left to hold a root
+        QTest::newRow("NUL first, then garbage")
+            << QByteArray("\x00\xff<<<>>>&#xffffff;&bogus;", 24) << QString() << QString() << 0;
+        QTest::newRow("crossed end tags")
+            << QByteArray("<p><b><i></p></b>") << QStringLiteral("html") << QString() << 5; // html body p b i
+        QTest::newRow("unclosed table") << QByteArray("<table><tr><td>x") << QStringLiteral("html")
+                                        << QStringLiteral("x") << 5; // html body table tr td
         QByteArray deep;
         for (int i = 0; i < 20000; ++i) {
             deep += "<div>";
         }
-        const QByteArray inputs[] = { QByteArray("\x00\xff<<<>>>&#xffffff;&bogus;", 24),
-            QByteArray("<p><b><i></p></b>"), QByteArray("<table><tr><td>x"), deep };
-        for (const auto &input : inputs) {
-            std::unique_ptr<HtmlDocument> doc(HtmlDocument::fromData(input));
-            if (doc) {
-                doc->root().recursiveContent();
-                doc->eval(QStringLiteral("//*"));
-            }
-        }
+        // libxml2 stops at 256 levels: html, body and 255 divs
+        QTest::newRow("20000 levels") << deep << QStringLiteral("html") << QString() << 257;
+    }
+    void testMalformed()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, rootName);
+        QFETCH(QString, content);
+        QFETCH(int, elements);
+        std::unique_ptr<HtmlDocument> doc(HtmlDocument::fromData(input));
+        QVERIFY(doc);
+        QCOMPARE(doc->root().isNull(), rootName.isEmpty());
+        QCOMPARE(doc->root().name(), rootName);
+        QCOMPARE(doc->root().recursiveContent(), content);
+        QCOMPARE(doc->eval(QStringLiteral("//*")).toList().size(), elements);
     }
 };
 

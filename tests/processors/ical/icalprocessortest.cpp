@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void testStructuredData()
     {
-        const auto b64 = PListBuilder::flightArchive().toBase64();
+        const auto b64 = Test::PListBuilder::flightArchive().toBase64();
         QByteArray prop = "X-APPLE-STRUCTURED-DATA;VALUE=BINARY;ENCODING=BASE64:" + b64;
         QByteArray folded;
         while (prop.size() > 75) {

@@ -5,7 +5,7 @@
 #include "processors/barcode/barcodechildnodes.h"
 #include "processors/barcode/barcodedecoder_p.h"
 #include "support/barcoderenderer.h"
-#include "support/testticketprocessor.h"
+#include "support/testprocessors.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -13,7 +13,7 @@
 #include "support/barcoderenderer.h"
 #include "support/pdffixtures.h"
 #include "support/rawpdfwriter.h"
-#include "support/testticketprocessor.h"
+#include "support/testprocessors.h"
 
 #include <QJSEngine>
 #include <QJsonArray>

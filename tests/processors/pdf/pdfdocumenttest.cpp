@@ -270,18 +270,29 @@ private Q_SLOTS:
         globalParams.reset();
     }
 
+    void testTruncatedPdf_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("repaired");
+        const auto data = textPdf("Some text in a file cut short");
+        QTest::newRow("half") << data.left(data.size() / 2) << false;
+        QTest::newRow("trailer dictionary") << data.chopped(40) << false;
+        // poppler rebuilds the cross-reference table when only its offset and the end marker are missing
+        QTest::newRow("startxref offset and end marker") << data.chopped(10) << true;
+    }
     void testTruncatedPdf()
     {
-        // poppler repairs what it can: whatever comes out must be safe to query.
-        const auto data = textPdf("Some text in a file cut short");
-        for (int len : { data.size() / 2, data.size() - 40, data.size() - 10 }) {
-            std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(data.left(len)));
-            if (doc) {
-                for (int i = 0; i < doc->pageCount(); ++i) {
-                    doc->page(i).text();
-                    doc->page(i).imageCount();
-                }
-            }
+        QFETCH(QByteArray, data);
+        QFETCH(bool, repaired);
+        if (!repaired) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Got invalid PDF document! \\d+$")));
+        }
+        std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(data));
+        QCOMPARE(bool(doc), repaired);
+        if (doc) {
+            QCOMPARE(doc->pageCount(), 1);
+            QCOMPARE(doc->page(0).text().trimmed(), QStringLiteral("Some text in a file cut short"));
+            QCOMPARE(doc->page(0).imageCount(), 0);
         }
     }
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace Orvane;
-using namespace Orvane::PListBuilder;
+using namespace Orvane::Test::PListBuilder;
 
 // {"a": "b"} as a plain NSDictionary.
 static QByteArray untypedArchive()

@@ -5,9 +5,14 @@
 #include "engine/extractordocumentprocessor.h"
 #include "engine/extractorengine.h"
 
+#include <QSize>
 #include <QString>
 
+#include <memory>
+
+// Document processors that stand in for real formats in tests.
 namespace Orvane {
+namespace Test {
 
 /// Counts releaseContent calls; optionally copies and drops a handle inside the call.
 class CountingProcessor : public ExtractorDocumentProcessor
@@ -47,4 +52,30 @@ public:
     int fanOut = 1;
 };
 
+/// Stands in for a ticket format: recognises payloads starting with "TESTTICKET" and gives them a
+/// gadget content (a QSize), so they count as recognised tickets rather than plain bytes.
+class TestTicketProcessor : public ExtractorDocumentProcessor
+{
+public:
+    bool acceptsData(const QByteArray &data, QStringView) const override { return data.startsWith("TESTTICKET"); }
+    ExtractorDocumentNode nodeFromData(const QByteArray &data) const override
+    {
+        ExtractorDocumentNode node;
+        node.setContent(QSize(42, data.size()));
+        return node;
+    }
+};
+
+/// Registers the test ticket processor under "internal/test-ticket", once per process.
+inline void registerTestTicketProcessor()
+{
+    static const bool registered = [] {
+        ExtractorDocumentNodeFactory::registerProcessor(
+            std::make_unique<TestTicketProcessor>(), u"internal/test-ticket");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace Test
 } // namespace Orvane
