@@ -124,7 +124,8 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
                 && opsys == ZIP_OPSYS_UNIX && (attributes >> 16) != 0) {
                 permissions = attributes >> 16;
             }
-            const auto date = (st.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(st.mtime, Qt::UTC) : QDateTime();
+            const auto date
+                = (st.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(st.mtime, Qt::UTC) : QDateTime();
             addReadEntry(name, isDir, permissions, date, i, size);
         }
         return true;
