@@ -489,6 +489,414 @@ private Q_SLOTS:
             QCOMPARE(gadgetProperty(value, it.key().toUtf8().constData()).toInt(), it.value().toInt());
         }
     }
+
+    void testTrainLinkDeparture_data()
+    {
+        QTest::addColumn<int>("travelDate");
+        QTest::addColumn<int>("departureTime");
+        QTest::addColumn<int>("offset"); // 99: absent
+        QTest::addColumn<QDateTime>("expected");
+        const QDate day(2023, 2, 3);
+        QTest::newRow("offset -4 is UTC+1") << 2 << 510 << -4 << QDateTime(day, QTime(8, 30), Qt::OffsetFromUTC, 3600);
+        QTest::newRow("offset 8 is UTC-2") << 2 << 510 << 8 << QDateTime(day, QTime(8, 30), Qt::OffsetFromUTC, -7200);
+        QTest::newRow("day before, local time") << -1 << 510 << 99 << QDateTime(QDate(2023, 1, 31), QTime(8, 30));
+        QTest::newRow("1440 wraps within the day") << 0 << 1440 << 99 << QDateTime(QDate(2023, 2, 1), QTime(0, 0));
+    }
+    void testTrainLinkDeparture()
+    {
+        QFETCH(int, travelDate);
+        QFETCH(int, departureTime);
+        QFETCH(int, offset);
+        QFETCH(QDateTime, expected);
+        Test::UPERWriter w;
+        w.writeBitmap(offset == 99 ? "000000000" : "001000000")
+            .writeConstrainedWholeNumber(travelDate, -1, 370)
+            .writeConstrainedWholeNumber(departureTime, 0, 1440);
+        if (offset != 99) {
+            w.writeConstrainedWholeNumber(offset, -60, 60);
+        }
+        const auto d = decode<Fcb::TrainLinkType>(w);
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const QDateTime issued(QDate(2023, 2, 1), QTime(10, 0), Qt::UTC);
+        const auto result = d.value.departureDateTime(issued);
+        QCOMPARE(result, expected);
+        QCOMPARE(result.timeSpec(), expected.timeSpec());
+        QCOMPARE(result.offsetFromUtc(), expected.offsetFromUtc());
+
+        // Scripts call it by name.
+        QDateTime invoked;
+        const auto method = Fcb::TrainLinkType::staticMetaObject.method(
+            Fcb::TrainLinkType::staticMetaObject.indexOfMethod("departureDateTime(QDateTime)"));
+        QVERIFY(method.invokeOnGadget(
+            const_cast<Fcb::TrainLinkType *>(&d.value), Q_RETURN_ARG(QDateTime, invoked), Q_ARG(QDateTime, issued)));
+        QCOMPARE(invoked, expected);
+    }
+
+    void testTrainLink()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("111111111").writeUnconstrainedWholeNumber(12345).writeIA5String("ICE");
+        w.writeConstrainedWholeNumber(370, -1, 370).writeConstrainedWholeNumber(0, 0, 1440);
+        w.writeConstrainedWholeNumber(60, -60, 60)
+            .writeConstrainedWholeNumber(8000105, 1, 9999999)
+            .writeIA5String("FF");
+        w.writeConstrainedWholeNumber(8000261, 1, 9999999).writeIA5String("MH");
+        w.writeUtf8String(QStringLiteral("Frankfurt")).writeUtf8String(QStringLiteral("München"));
+        const auto d = decode<Fcb::TrainLinkType>(w);
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        QCOMPARE(d.value.trainNum, 12345);
+        QCOMPARE(d.value.trainIA5, "ICE");
+        QCOMPARE(d.value.travelDate, 370);
+        QCOMPARE(d.value.departureUTCOffset, 60);
+        QCOMPARE(d.value.fromStationNum, 8000105);
+        QCOMPARE(d.value.fromStationIA5, "FF");
+        QCOMPARE(d.value.toStationNum, 8000261);
+        QCOMPARE(d.value.toStationIA5, "MH");
+        QCOMPARE(d.value.fromStationNameUTF8, QStringLiteral("Frankfurt"));
+        QCOMPARE(d.value.toStationNameUTF8, QStringLiteral("München"));
+    }
+
+    void testViaStationsRecursive()
+    {
+        // A route of two via stations; the second has an alternative route of its own.
+        Test::UPERWriter w;
+        w.writeBitmap("0"
+                      "110010000")
+            .writeIndex(Fcb::stationERA, 5)
+            .writeConstrainedWholeNumber(8500010, 1, 9999999);
+        w.writeLengthDeterminant(2);
+        w.writeBitmap("0"
+                      "010000000")
+            .writeConstrainedWholeNumber(8503000, 1, 9999999)
+            .writeBit(false);
+        w.writeBitmap("0"
+                      "001100011")
+            .writeIA5String("XY")
+            .writeLengthDeterminant(1);
+        w.writeBitmap("0"
+                      "010000000")
+            .writeConstrainedWholeNumber(8507000, 1, 9999999)
+            .writeBit(true);
+        w.writeBit(true).writeUnconstrainedWholeNumber(5).writeUnconstrainedWholeNumber(-6);
+        w.writeBit(false) /* border of the route's owner */;
+        const auto d = decode<Fcb::ViaStationType>(w);
+        QCOMPARE(d.error, QByteArray());
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const auto &via = d.value;
+        QCOMPARE(via.stationCodeTable, Fcb::stationERA);
+        QCOMPARE(via.stationNum, 8500010);
+        QVERIFY(via.routeIsSet());
+        QVERIFY(!via.alternativeRoutesIsSet());
+        QCOMPARE(via.route.size(), 2);
+        QCOMPARE(via.route[0].stationNum, 8503000);
+        QCOMPARE(via.route[0].border, false);
+        QCOMPARE(via.route[1].stationIA5, "XY");
+        QCOMPARE(via.route[1].alternativeRoutes.size(), 1);
+        QCOMPARE(via.route[1].alternativeRoutes[0].stationNum, 8507000);
+        QCOMPARE(via.route[1].alternativeRoutes[0].border, true);
+        QCOMPARE(via.route[1].border, true);
+        QCOMPARE(via.route[1].seriesId, 5);
+        QCOMPARE(via.route[1].routeId, -6);
+        QCOMPARE(via.border, false);
+        // The nested list reads by name, as scripts do.
+        const auto route = gadgetProperty(QVariant::fromValue(via), "route").value<QList<Fcb::ViaStationType>>();
+        QCOMPARE(route.size(), 2);
+    }
+
+    void testRegionalValidity_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("error");
+        using W = Test::UPERWriter;
+        QTest::newRow("train link") << W().writeIndex(0, 5, true).writeBitmap("000000000").writeBits(0, 20).data()
+                                    << qMetaTypeId<Fcb::TrainLinkType>() << 4 + 29 << QByteArray();
+        QTest::newRow("via station") << W().writeIndex(1, 5, true)
+                                            .writeBitmap("0"
+                                                         "000000000"
+                                                         "1")
+                                            .data()
+                                     << qMetaTypeId<Fcb::ViaStationType>() << 4 + 11 << QByteArray();
+        QTest::newRow("zone") << W().writeIndex(2, 5, true)
+                                     .writeBitmap("0"
+                                                  "00000000000")
+                                     .data()
+                              << qMetaTypeId<Fcb::ZoneType>() << 4 + 12 << QByteArray();
+        QTest::newRow("line") << W().writeIndex(3, 5, true)
+                                     .writeBitmap("0"
+                                                  "0000000000")
+                                     .data()
+                              << qMetaTypeId<Fcb::LineType>() << 4 + 11 << QByteArray();
+        // A polygon has neither extension bit nor bitmap: its first edge brings the 5-bit bitmap.
+        QTest::newRow("polygon") << W().writeIndex(4, 5, true)
+                                        .writeBitmap("00000")
+                                        .writeUnconstrainedWholeNumber(100)
+                                        .writeUnconstrainedWholeNumber(200)
+                                        .writeLengthDeterminant(2)
+                                        .writeUnconstrainedWholeNumber(1)
+                                        .writeUnconstrainedWholeNumber(-1)
+                                        .writeUnconstrainedWholeNumber(-2)
+                                        .writeUnconstrainedWholeNumber(2)
+                                        .data()
+                                 << qMetaTypeId<Fcb::PolygoneType>() << 4 + 5 + 16 + 24 + 8 + 64 << QByteArray();
+        for (int index : { 5, 6, 7 }) {
+            QTest::addRow("index %d", index)
+                << W().writeIndex(index, 8, true).data() << int(QMetaType::UnknownType) << 4
+                << QByteArray("uPER decoding error at offset 4: Invalid CHOICE index.");
+        }
+        QTest::newRow("extension bit set")
+            << W().writeBit(true).writeBits(0, 3).data() << int(QMetaType::UnknownType) << 1
+            << QByteArray("uPER decoding error at offset 1: CHOICE with extension "
+                          "marker set not implemented.");
+    }
+    void testRegionalValidity()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, type);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, error);
+        UPERDecoder decoder(BitArrayView(data.constData(), uint64_t(data.size())));
+        Fcb::RegionalValidityType validity;
+        validity.decode(decoder);
+        QCOMPARE(decoder.errorMessage(), error);
+        QCOMPARE(decoder.offset(), quint64(bits));
+        QCOMPARE(validity.value.userType(), type);
+        QCOMPARE(gadgetProperty(QVariant::fromValue(validity), "value").userType(), type);
+        if (type == qMetaTypeId<Fcb::PolygoneType>()) {
+            const auto polygon = validity.value.value<Fcb::PolygoneType>();
+            QCOMPARE(polygon.firstEdge.geoUnit, Fcb::milliDegree);
+            QCOMPARE(polygon.firstEdge.latitude, 200);
+            QCOMPARE(polygon.edges.size(), 2);
+            QCOMPARE(polygon.edges[1].longitude, -2);
+            QCOMPARE(polygon.edges[1].latitude, 2);
+        }
+    }
+
+    void testZoneAndLineCity()
+    {
+        // A zone's city has no bounds (length and octets), a line's city 24 bits.
+        Test::UPERWriter zone;
+        zone.writeBitmap("0"
+                         "00000001110")
+            .writeUnconstrainedWholeNumber(8000261);
+        zone.writeLengthDeterminant(2).writeUnconstrainedWholeNumber(100).writeUnconstrainedWholeNumber(70000);
+        zone.writeOctetString("\x01\x02");
+        const auto z = decode<Fcb::ZoneType>(zone);
+        QCOMPARE(z.bits, uint64_t(zone.bitCount()));
+        QCOMPARE(z.value.city, 8000261);
+        QCOMPARE(z.value.zoneId, QList<int>({ 100, 70000 }));
+        QCOMPARE(z.value.binaryZoneId, QByteArray("\x01\x02"));
+        QVERIFY(!z.value.nutsCodeIsSet());
+
+        Test::UPERWriter line;
+        line.writeBitmap("0"
+                         "0010000010")
+            .writeLengthDeterminant(1)
+            .writeUnconstrainedWholeNumber(42);
+        line.writeConstrainedWholeNumber(8000261, 1, 9999999);
+        const auto l = decode<Fcb::LineType>(line);
+        QCOMPARE(l.bits, uint64_t(1 + 10 + 8 + 16 + 24));
+        QCOMPARE(l.value.lineId, QList<int>({ 42 }));
+        QCOMPARE(l.value.city, 8000261);
+    }
+
+    void testReturnRoute()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("0"
+                      "10000011")
+            .writeConstrainedWholeNumber(8000105, 1, 9999999);
+        w.writeUtf8String(QStringLiteral("Rhein-Main")).writeLengthDeterminant(2);
+        w.writeIndex(2, 5, true)
+            .writeBitmap("0"
+                         "00000001000")
+            .writeUnconstrainedWholeNumber(3);
+        w.writeIndex(5, 8, true);
+        const auto d = decode<Fcb::ReturnRouteDescriptionType>(w);
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        QCOMPARE(d.error,
+            QByteArray(
+                "uPER decoding error at offset " + QByteArray::number(w.bitCount()) + ": Invalid CHOICE index."));
+        QCOMPARE(d.value.fromStationNum, 8000105);
+        QCOMPARE(d.value.validReturnRegionDesc, QStringLiteral("Rhein-Main"));
+        QCOMPARE(d.value.validReturnRegion.size(), 2);
+        QCOMPARE(d.value.validReturnRegion[0].value.value<Fcb::ZoneType>().city, 3);
+        QVERIFY(d.value.validReturnRegion[1].value.isNull());
+    }
+
+    void testTariff()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("0"
+                      "11111111111")
+            .writeConstrainedWholeNumber(2, 1, 200)
+            .writeIndex(Fcb::child, 8, true);
+        w.writeConstrainedWholeNumber(15, 1, 64).writeConstrainedWholeNumber(6, 1, 128);
+        w.writeLengthDeterminant(2).writeConstrainedWholeNumber(0, 0, 254).writeConstrainedWholeNumber(254, 0, 254);
+        w.writeBit(true);
+        w.writeBitmap("0100000").writeConstrainedWholeNumber(8000105, 1, 9999999); // route section
+        w.writeBitmap("101").writeConstrainedWholeNumber(1080, 1, 32000).writeUnconstrainedWholeNumber(77); // series
+        w.writeUnconstrainedWholeNumber(9001).writeIA5String("FLEX").writeUtf8String(QStringLiteral("Flexpreis"));
+        w.writeLengthDeterminant(2);
+        w.writeBitmap("0"
+                      "1010110000")
+            .writeConstrainedWholeNumber(1080, 1, 32000)
+            .writeUnconstrainedWholeNumber(1234567);
+        w.writeUtf8String(QStringLiteral("BahnCard 25")).writeUnconstrainedWholeNumber(25);
+        w.writeBitmap("0"
+                      "0000000011")
+            .writeUnconstrainedWholeNumber(-1)
+            .writeIA5String("T");
+        const auto d = decode<Fcb::TariffType>(w);
+        QCOMPARE(d.error, QByteArray());
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const auto &t = d.value;
+        QCOMPARE(t.numberOfPassengers, 2);
+        QCOMPARE(t.passengerType, Fcb::child);
+        QCOMPARE(t.ageBelow, 15);
+        QCOMPARE(t.ageAbove, 6);
+        QCOMPARE(t.travelerid, QList<int>({ 0, 254 }));
+        QCOMPARE(t.restrictedToCountryOfResidence, true);
+        QCOMPARE(t.restrictedToRouteSection.fromStationNum, 8000105);
+        QCOMPARE(t.restrictedToRouteSection.stationCodeTable, Fcb::stationUIC);
+        QCOMPARE(t.seriesDataDetails.supplyingCarrier, 1080);
+        QVERIFY(!t.seriesDataDetails.offerIdentificationIsSet());
+        QCOMPARE(t.seriesDataDetails.series, 77);
+        QCOMPARE(t.tariffIdNum, 9001);
+        QCOMPARE(t.tariffIdIA5, "FLEX");
+        QCOMPARE(t.tariffDesc, QStringLiteral("Flexpreis"));
+        QCOMPARE(t.reductionCard.size(), 2);
+        QCOMPARE(t.reductionCard[0].cardIssuerNum, 1080);
+        QCOMPARE(t.reductionCard[0].cardIdNum, 1234567);
+        QCOMPARE(t.reductionCard[0].cardName, QStringLiteral("BahnCard 25"));
+        QCOMPARE(t.reductionCard[0].cardType, 25);
+        QVERIFY(!t.reductionCard[0].cardIdIA5IsSet());
+        QCOMPARE(t.reductionCard[1].trailingCardIdNum, -1);
+        QCOMPARE(t.reductionCard[1].trailingCardIdIA5, "T");
+        QVERIFY(t.reductionCardIsSet() && t.seriesDataDetailsIsSet() && t.restrictedToRouteSectionIsSet());
+    }
+
+    void testPlacesAndCompartment()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("11111").writeIA5String("12").writeIA5String("45-46").writeUtf8String(QStringLiteral("Fenster"));
+        w.writeLengthDeterminant(1).writeIA5String("45A");
+        w.writeLengthDeterminant(2).writeConstrainedWholeNumber(45, 1, 254).writeConstrainedWholeNumber(254, 1, 254);
+        const auto p = decode<Fcb::PlacesType>(w);
+        QCOMPARE(p.bits, uint64_t(w.bitCount()));
+        QCOMPARE(p.value.coach, "12");
+        QCOMPARE(p.value.placeString, "45-46");
+        QCOMPARE(p.value.placeDescription, QStringLiteral("Fenster"));
+        QCOMPARE(p.value.placeIA5, QByteArrayList({ "45A" }));
+        QCOMPARE(p.value.placeNum, QList<int>({ 45, 254 }));
+
+        Test::UPERWriter c;
+        c.writeBitmap("0"
+                      "1001001")
+            .writeConstrainedWholeNumber(99, 1, 99)
+            .writeUtf8String(QStringLiteral("Abteil"));
+        c.writeIndex(int(Fcb::CompartmentPositionType::lowerLevel), 3);
+        const auto cd = decode<Fcb::CompartmentDetailsType>(c);
+        QCOMPARE(cd.bits, uint64_t(c.bitCount()));
+        QCOMPARE(cd.value.coachType, 99);
+        QCOMPARE(cd.value.coachTypeDescr, QStringLiteral("Abteil"));
+        QCOMPARE(cd.value.position, Fcb::CompartmentPositionType::lowerLevel);
+    }
+
+    void testIncludedOpenTicket_data()
+    {
+        QTest::addColumn<QByteArray>("serviceLevel");
+        QTest::addColumn<bool>("classExtension");
+        QTest::newRow("one character") << QByteArray("A") << false;
+        QTest::newRow("two characters") << QByteArray("B1") << false;
+        QTest::newRow("class extension bit set") << QByteArray("A") << true;
+    }
+    void testIncludedOpenTicket()
+    {
+        QFETCH(QByteArray, serviceLevel);
+        QFETCH(bool, classExtension);
+        Test::UPERWriter w;
+        w.writeBitmap("0"
+                      "10100011101110111110111");
+        w.writeConstrainedWholeNumber(1080, 1, 32000).writeConstrainedWholeNumber(0, 0, 32000);
+        w.writeIndex(Fcb::stationERA, 5)
+            .writeLengthDeterminant(1)
+            .writeIndex(3, 5, true)
+            .writeBitmap("0"
+                         "0000000000");
+        w.writeConstrainedWholeNumber(-1, -1, 700).writeConstrainedWholeNumber(-60, -60, 60);
+        w.writeConstrainedWholeNumber(370, 0, 370).writeConstrainedWholeNumber(1440, 0, 1440);
+        const int classAt = w.bitCount();
+        if (classExtension) {
+            w.writeBit(true);
+        } else {
+            w.writeIndex(Fcb::all, 8, true);
+        }
+        w.writeIA5String(serviceLevel, 1, 2);
+        w.writeLengthDeterminant(1).writeConstrainedWholeNumber(32000, 1, 32000);
+        w.writeLengthDeterminant(1).writeIA5String("SNCF");
+        w.writeLengthDeterminant(0)
+            .writeLengthDeterminant(1)
+            .writeBitmap("0"
+                         "00000000000")
+            .writeBit(false);
+        w.writeUtf8String(QStringLiteral("Zusatz")).writeIA5String("e").writeOctetString("");
+        const auto d = decode<Fcb::IncludedOpenTicketType>(w);
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const auto &t = d.value;
+        QCOMPARE(t.productOwnerNum, 1080);
+        QVERIFY(t.productIdNumIsSet());
+        QCOMPARE(t.productIdNum, 0);
+        QCOMPARE(t.stationCodeTable, Fcb::stationERA);
+        QCOMPARE(t.validRegion.size(), 1);
+        QCOMPARE(t.validRegion[0].value.userType(), qMetaTypeId<Fcb::LineType>());
+        QCOMPARE(t.validFromDay, -1);
+        QVERIFY(!t.validFromTimeIsSet());
+        QCOMPARE(t.validFromUTCOffset, -60);
+        QCOMPARE(t.validUntilDay, 370);
+        QCOMPARE(t.validUntilTime, 1440);
+        QVERIFY(!t.validUntilUTCOffsetIsSet());
+        QCOMPARE(t.serviceLevel, serviceLevel);
+        QCOMPARE(t.carrierNum, QList<int>({ 32000 }));
+        QCOMPARE(t.carrierIA5, QByteArrayList({ "SNCF" }));
+        QVERIFY(t.includedServiceBrandsIsSet());
+        QVERIFY(t.includedServiceBrands.isEmpty());
+        QCOMPARE(t.tariffs.size(), 1);
+        QCOMPARE(t.tariffs[0].numberOfPassengers, 1);
+        QCOMPARE(t.infoText, QStringLiteral("Zusatz"));
+        QCOMPARE(t.extension.extensionId, "e");
+        if (classExtension) {
+            QCOMPARE(d.error,
+                "uPER decoding error at offset " + QByteArray::number(classAt + 1)
+                    + ": CHOICE with extension marker set not implemented.");
+        } else {
+            QCOMPARE(d.error, QByteArray());
+            QCOMPARE(t.classCode, Fcb::all);
+        }
+    }
+
+    void testLuggage()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("0"
+                      "011")
+            .writeConstrainedWholeNumber(0, 0, 99)
+            .writeLengthDeterminant(1);
+        w.writeBitmap("0"
+                      "111")
+            .writeIA5String("R1")
+            .writeConstrainedWholeNumber(23, 1, 99)
+            .writeConstrainedWholeNumber(300, 1, 300);
+        const auto d = decode<Fcb::LuggageRestrictionType>(w);
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        QCOMPARE(d.value.maxHandLuggagePieces, 3);
+        QCOMPARE(d.value.maxNonHandLuggagePieces, 0);
+        QCOMPARE(d.value.registeredLuggage.size(), 1);
+        QCOMPARE(d.value.registeredLuggage[0].registrationId, "R1");
+        QCOMPARE(d.value.registeredLuggage[0].maxWeight, 23);
+        QCOMPARE(d.value.registeredLuggage[0].maxSize, 300);
+    }
 };
 
 QTEST_GUILESS_MAIN(FcbTypesTest)
