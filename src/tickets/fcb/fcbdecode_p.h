@@ -6,10 +6,10 @@
 // when the presence bit declared with it is set (a mandatory component always); the bits of a bitmap come from
 // readPresence(decoder), the first line of every SEQUENCE decode.
 
-#define FCB_READ(name, value)                                                                                          \
+#define FCB_READ(name, ...)                                                                                            \
     do {                                                                                                               \
         if (isPresent<name##Bit>()) {                                                                                  \
-            name = value;                                                                                              \
+            name = __VA_ARGS__;                                                                                        \
         }                                                                                                              \
     } while (false)
 

@@ -90,7 +90,7 @@ void PolygoneType::decode(UPERDecoder &decoder)
 
 void RegionalValidityType::decode(UPERDecoder &decoder)
 {
-    value = decoder.readChoiceWithExtensionMarker<TrainLinkType, ViaStationType, ZoneType, LineType, PolygoneType>();
+    FCB_READ_CHOICE(value, TrainLinkType, ViaStationType, ZoneType, LineType, PolygoneType);
 }
 
 void ReturnRouteDescriptionType::decode(UPERDecoder &decoder)

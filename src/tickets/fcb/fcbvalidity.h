@@ -95,12 +95,11 @@ public:
 
 /// Where a ticket is valid: value holds a TrainLinkType, ViaStationType, ZoneType, LineType or PolygoneType, or
 /// is null when none was decoded.
-class ORVANE_EXPORT RegionalValidityType
+class ORVANE_EXPORT RegionalValidityType : public Sequence<0>
 {
     Q_GADGET
-    Q_PROPERTY(QVariant value MEMBER value CONSTANT)
+    FCB_MANDATORY(QVariant, value)
 public:
-    QVariant value;
     void decode(UPERDecoder &decoder);
 };
 
