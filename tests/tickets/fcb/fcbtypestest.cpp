@@ -6,7 +6,6 @@
 
 #include <QMetaProperty>
 #include <QTest>
-#include <QTimeZone>
 
 using namespace Orvane;
 
