@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Orvane;
@@ -49,6 +50,12 @@ int depth(const Nest &nest)
 UPERDecoder decoderFor(const QByteArray &data)
 {
     return UPERDecoder(BitArrayView(data.constData(), uint64_t(data.size())));
+}
+
+// A lower bound a few values below @p value, where the type allows.
+qint64 lowerBound(qint64 value)
+{
+    return std::max(value, std::numeric_limits<qint64>::min() + 3) - 3;
 }
 
 QByteArray error(uint64_t offset, const char *message)
@@ -141,12 +148,12 @@ private Q_SLOTS:
             std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() };
         Test::UPERWriter writer;
         for (const auto value : values) {
-            writer.writeUnconstrainedWholeNumber(value).writeConstrainedWholeNumber(value, value - 3, value);
+            writer.writeUnconstrainedWholeNumber(value).writeConstrainedWholeNumber(value, lowerBound(value), value);
         }
         auto decoder = decoderFor(writer.data());
         for (const auto value : values) {
             QCOMPARE(decoder.readUnconstrainedWholeNumber(), value);
-            QCOMPARE(decoder.readConstrainedWholeNumber(value - 3, value), value);
+            QCOMPARE(decoder.readConstrainedWholeNumber(lowerBound(value), value), value);
         }
         QCOMPARE(decoder.offset(), quint64(writer.bitCount()));
         QVERIFY(!decoder.hasError());
