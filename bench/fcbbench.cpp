@@ -14,11 +14,7 @@ using namespace Orvane;
 namespace {
 void writeTraveler(Test::UPERWriter &w, const QString &first, const QString &last)
 {
-    w.writeBitmap("0"
-                  "10100010011"
-                  "101001")
-        .writeUtf8String(first)
-        .writeUtf8String(last);
+    w.writeBitmap("0 10100010011 101001").writeUtf8String(first).writeUtf8String(last);
     w.writeIndex(Fcb::male, 4, true).writeConstrainedWholeNumber(1985, 1901, 2155);
     w.writeConstrainedWholeNumber(123, 0, 370).writeBit(true).writeIndex(Fcb::adult, 8, true);
     w.writeConstrainedWholeNumber(80, 1, 999).writeLengthDeterminant(1);
@@ -29,50 +25,32 @@ QByteArray record()
 {
     Test::UPERWriter w;
     // Issuing data with issuer, time, name, PNR and point of sale.
-    w.writeBitmap("0"
-                  "00101100101001")
-        .writeConstrainedWholeNumber(1080, 1, 32000);
+    w.writeBitmap("0 00101100101001").writeConstrainedWholeNumber(1080, 1, 32000);
     w.writeConstrainedWholeNumber(2024, 2016, 2269).writeConstrainedWholeNumber(160, 1, 366);
     w.writeConstrainedWholeNumber(725, 0, 1440).writeUtf8String(QStringLiteral("DB Fernverkehr AG"));
     w.writeBitmap("001").writeIA5String("QX7K2P").writeUnconstrainedWholeNumber(1005);
     w.writeBitmap("00000").writeUnconstrainedWholeNumber(8681).writeUnconstrainedWholeNumber(50107);
     // Two travellers.
-    w.writeBitmap("0"
-                  "100")
-        .writeLengthDeterminant(2);
+    w.writeBitmap("0 100").writeLengthDeterminant(2);
     writeTraveler(w, QStringLiteral("Erika"), QStringLiteral("Mustermann"));
     writeTraveler(w, QStringLiteral("Max"), QStringLiteral("Mustermann"));
     // An included open ticket: owner, station code table, two regions, validity, class, carriers, tariff, text.
-    w.writeBitmap("0"
-                  "10000011100110101000110")
-        .writeConstrainedWholeNumber(1080, 1, 32000);
+    w.writeBitmap("0 10000011100110101000110").writeConstrainedWholeNumber(1080, 1, 32000);
     w.writeIndex(Fcb::stationUIC, 5).writeLengthDeterminant(2);
     w.writeIndex(0, 5, true).writeBitmap("101111000").writeUnconstrainedWholeNumber(597);
     w.writeConstrainedWholeNumber(0, -1, 370).writeConstrainedWholeNumber(725, 0, 1440);
     w.writeConstrainedWholeNumber(-8, -60, 60).writeConstrainedWholeNumber(8000105, 1, 9999999);
     w.writeIA5String("FF").writeConstrainedWholeNumber(8000261, 1, 9999999);
-    w.writeIndex(1, 5, true)
-        .writeBitmap("0"
-                     "010010000")
-        .writeConstrainedWholeNumber(8000191, 1, 9999999);
-    w.writeLengthDeterminant(1)
-        .writeBitmap("0"
-                     "010000000")
-        .writeConstrainedWholeNumber(8000244, 1, 9999999);
+    w.writeIndex(1, 5, true).writeBitmap("0 010010000").writeConstrainedWholeNumber(8000191, 1, 9999999);
+    w.writeLengthDeterminant(1).writeBitmap("0 010000000").writeConstrainedWholeNumber(8000244, 1, 9999999);
     w.writeBit(false).writeBit(false);
     w.writeConstrainedWholeNumber(0, -1, 700).writeConstrainedWholeNumber(1, 0, 370);
     w.writeConstrainedWholeNumber(180, 0, 1440).writeIndex(Fcb::second, 8, true);
     w.writeLengthDeterminant(1).writeConstrainedWholeNumber(1080, 1, 32000);
     w.writeLengthDeterminant(1);
-    w.writeBitmap("0"
-                  "10000001111")
-        .writeConstrainedWholeNumber(2, 1, 200)
-        .writeBit(false);
+    w.writeBitmap("0 10000001111").writeConstrainedWholeNumber(2, 1, 200).writeBit(false);
     w.writeUnconstrainedWholeNumber(4711).writeIA5String("FLEXPREIS").writeUtf8String(QStringLiteral("Flexpreis"));
-    w.writeLengthDeterminant(1)
-        .writeBitmap("0"
-                     "1010110000")
-        .writeConstrainedWholeNumber(1080, 1, 32000);
+    w.writeLengthDeterminant(1).writeBitmap("0 1010110000").writeConstrainedWholeNumber(1080, 1, 32000);
     w.writeUnconstrainedWholeNumber(7081411234567ll).writeUtf8String(QStringLiteral("BahnCard 50"));
     w.writeUnconstrainedWholeNumber(50);
     w.writeUtf8String(QStringLiteral("Gilt nur mit gültigem Lichtbildausweis"));

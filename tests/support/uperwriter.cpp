@@ -22,7 +22,9 @@ UPERWriter &UPERWriter::writeBits(uint64_t value, int count)
 UPERWriter &UPERWriter::writeBitmap(const char *bits)
 {
     for (; *bits; ++bits) {
-        writeBit(*bits == '1');
+        if (*bits == '0' || *bits == '1') {
+            writeBit(*bits == '1');
+        }
     }
     return *this;
 }

@@ -17,7 +17,7 @@ class UPERWriter
 public:
     UPERWriter &writeBits(uint64_t value, int count);
     UPERWriter &writeBit(bool bit) { return writeBits(bit ? 1 : 0, 1); }
-    /// A presence bitmap written as text, e.g. "0101": the first component's bit first.
+    /// Bits written as text, e.g. "0 0101" for an extension bit and a bitmap: the first bit first, blanks ignored.
     UPERWriter &writeBitmap(const char *bits);
     UPERWriter &writeBoolean(bool value) { return writeBit(value); }
     /// INTEGER (min..max): value - min in the bit length of max - min.

@@ -127,8 +127,7 @@ private Q_SLOTS:
         row("DeltaCoordinate", W().writeUnconstrainedWholeNumber(7).writeUnconstrainedWholeNumber(-300),
             decodeAs<Fcb::DeltaCoordinate>, 16 + 24, { { "longitude", 7 }, { "latitude", -300 } });
         row("IssuingData",
-            W().writeBitmap("0"
-                            "00000000000000")
+            W().writeBitmap("0 00000000000000")
                 .writeConstrainedWholeNumber(2023, 2016, 2269)
                 .writeConstrainedWholeNumber(32, 1, 366)
                 .writeBitmap("101"),
@@ -136,33 +135,20 @@ private Q_SLOTS:
             { { "issuingYear", 2023 }, { "issuingDay", 32 }, { "specimen", true }, { "securePaperTicket", false },
                 { "activated", true }, { "currency", QByteArray("EUR") }, { "currencyFract", 2 } });
         row("CustomerStatusType", W().writeBitmap("0000"), decodeAs<Fcb::CustomerStatusType>, 4);
-        row("TravelerType",
-            W().writeBitmap("0"
-                            "00000000000000000"
-                            "1"),
-            decodeAs<Fcb::TravelerType>, 1 + 17 + 1, { { "ticketHolder", true } });
-        row("TravelerData",
-            W().writeBitmap("0"
-                            "000"),
-            decodeAs<Fcb::TravelerData>, 1 + 3);
+        row("TravelerType", W().writeBitmap("0 00000000000000000 1"), decodeAs<Fcb::TravelerType>, 1 + 17 + 1,
+            { { "ticketHolder", true } });
+        row("TravelerData", W().writeBitmap("0 000"), decodeAs<Fcb::TravelerData>, 1 + 3);
         row("TrainLinkType",
             W().writeBitmap("000000000")
                 .writeConstrainedWholeNumber(2, -1, 370)
                 .writeConstrainedWholeNumber(510, 0, 1440),
             decodeAs<Fcb::TrainLinkType>, 9 + 9 + 11, { { "travelDate", 2 }, { "departureTime", 510 } });
-        row("ViaStationType",
-            W().writeBitmap("0"
-                            "000000000"
-                            "1"),
-            decodeAs<Fcb::ViaStationType>, 1 + 9 + 1, { { "stationCodeTable", Fcb::stationUIC }, { "border", true } });
-        row("ZoneType",
-            W().writeBitmap("0"
-                            "00000000000"),
-            decodeAs<Fcb::ZoneType>, 1 + 11, { { "stationCodeTable", Fcb::stationUIC } });
-        row("LineType",
-            W().writeBitmap("0"
-                            "0000000000"),
-            decodeAs<Fcb::LineType>, 1 + 10, { { "stationCodeTable", Fcb::stationUIC } });
+        row("ViaStationType", W().writeBitmap("0 000000000 1"), decodeAs<Fcb::ViaStationType>, 1 + 9 + 1,
+            { { "stationCodeTable", Fcb::stationUIC }, { "border", true } });
+        row("ZoneType", W().writeBitmap("0 00000000000"), decodeAs<Fcb::ZoneType>, 1 + 11,
+            { { "stationCodeTable", Fcb::stationUIC } });
+        row("LineType", W().writeBitmap("0 0000000000"), decodeAs<Fcb::LineType>, 1 + 10,
+            { { "stationCodeTable", Fcb::stationUIC } });
         row("PolygoneType",
             W().writeBitmap("00000")
                 .writeUnconstrainedWholeNumber(1)
@@ -175,53 +161,29 @@ private Q_SLOTS:
                 .writeConstrainedWholeNumber(0, -1, 370)
                 .writeConstrainedWholeNumber(0, 0, 1440),
             decodeAs<Fcb::RegionalValidityType>, 1 + 3 + 29);
-        row("ReturnRouteDescriptionType",
-            W().writeBitmap("0"
-                            "00000000"),
-            decodeAs<Fcb::ReturnRouteDescriptionType>, 1 + 8);
+        row("ReturnRouteDescriptionType", W().writeBitmap("0 00000000"), decodeAs<Fcb::ReturnRouteDescriptionType>,
+            1 + 8);
         row("RouteSectionType", W().writeBitmap("0000000"), decodeAs<Fcb::RouteSectionType>, 7,
             { { "stationCodeTable", Fcb::stationUIC } });
         row("SeriesDetailType", W().writeBitmap("000"), decodeAs<Fcb::SeriesDetailType>, 3);
-        row("CardReferenceType",
-            W().writeBitmap("0"
-                            "0000000000"),
-            decodeAs<Fcb::CardReferenceType>, 1 + 10);
+        row("CardReferenceType", W().writeBitmap("0 0000000000"), decodeAs<Fcb::CardReferenceType>, 1 + 10);
         row("PlacesType", W().writeBitmap("00000"), decodeAs<Fcb::PlacesType>, 5);
-        row("CompartmentDetailsType",
-            W().writeBitmap("0"
-                            "0000000"),
-            decodeAs<Fcb::CompartmentDetailsType>, 1 + 7,
+        row("CompartmentDetailsType", W().writeBitmap("0 0000000"), decodeAs<Fcb::CompartmentDetailsType>, 1 + 7,
             { { "position", QVariant::fromValue(Fcb::CompartmentPositionType::unspecified) } });
-        row("BerthDetailData",
-            W().writeBitmap("0"
-                            "0")
-                .writeIndex(Fcb::t2, 6)
-                .writeConstrainedWholeNumber(2, 1, 999),
+        row("BerthDetailData", W().writeBitmap("0 0").writeIndex(Fcb::t2, 6).writeConstrainedWholeNumber(2, 1, 999),
             decodeAs<Fcb::BerthDetailData>, 1 + 1 + 3 + 10,
             { { "berthType", Fcb::t2 }, { "numberOfBerths", 2 },
                 { "gender", QVariant::fromValue(Fcb::CompartmentGenderType::family) } });
-        row("TariffType",
-            W().writeBitmap("0"
-                            "00000000000"
-                            "1"),
-            decodeAs<Fcb::TariffType>, 1 + 11 + 1,
+        row("TariffType", W().writeBitmap("0 00000000000 1"), decodeAs<Fcb::TariffType>, 1 + 11 + 1,
             { { "numberOfPassengers", 1 }, { "restrictedToCountryOfResidence", true } });
         row("VatDetailType",
             W().writeBitmap("00").writeConstrainedWholeNumber(80, 1, 999).writeConstrainedWholeNumber(19, 0, 999),
             decodeAs<Fcb::VatDetailType>, 2 + 10 + 10, { { "country", 80 }, { "percentage", 19 } });
-        row("IncludedOpenTicketType",
-            W().writeBitmap("0"
-                            "00000000000000000000000"),
+        row("IncludedOpenTicketType", W().writeBitmap("0 00000000000000000000000"),
             decodeAs<Fcb::IncludedOpenTicketType>, 1 + 23,
             { { "stationCodeTable", Fcb::stationUIC }, { "validFromDay", 0 }, { "validUntilDay", 0 } });
-        row("RegisteredLuggageType",
-            W().writeBitmap("0"
-                            "000"),
-            decodeAs<Fcb::RegisteredLuggageType>, 1 + 3);
-        row("LuggageRestrictionType",
-            W().writeBitmap("0"
-                            "000"),
-            decodeAs<Fcb::LuggageRestrictionType>, 1 + 3,
+        row("RegisteredLuggageType", W().writeBitmap("0 000"), decodeAs<Fcb::RegisteredLuggageType>, 1 + 3);
+        row("LuggageRestrictionType", W().writeBitmap("0 000"), decodeAs<Fcb::LuggageRestrictionType>, 1 + 3,
             { { "maxHandLuggagePieces", 3 }, { "maxNonHandLuggagePieces", 1 } });
     }
     void testAllAbsent()
@@ -257,8 +219,7 @@ private Q_SLOTS:
     void testIssuingData()
     {
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "11111111111111")
+        w.writeBitmap("0 11111111111111")
             .writeConstrainedWholeNumber(1080, 1, 32000)
             .writeIA5String("SP")
             .writeConstrainedWholeNumber(1184, 1, 32000)
@@ -332,10 +293,7 @@ private Q_SLOTS:
         QFETCH(int, time);
         QFETCH(QDateTime, expected);
         Test::UPERWriter w;
-        w.writeBitmap(time < 0 ? "0"
-                                 "00000000000000"
-                               : "0"
-                                 "00001000000000")
+        w.writeBitmap(time < 0 ? "0 00000000000000" : "0 00001000000000")
             .writeConstrainedWholeNumber(year, 2016, 2269)
             .writeConstrainedWholeNumber(day, 1, 366);
         if (time >= 0) {
@@ -369,24 +327,16 @@ private Q_SLOTS:
     void testTravelers()
     {
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "100")
-            .writeLengthDeterminant(2);
+        w.writeBitmap("0 100").writeLengthDeterminant(2);
         // A traveller with names, gender, birth data, passenger type and one status entry.
-        w.writeBitmap("0"
-                      "10100110011"
-                      "000001")
+        w.writeBitmap("0 10100110011 000001")
             .writeUtf8String(QStringLiteral("Zoë"))
             .writeUtf8String(QStringLiteral("Müller"));
         w.writeIA5String("Dr").writeIndex(Fcb::female, 4, true).writeConstrainedWholeNumber(1990, 1901, 2155);
         w.writeConstrainedWholeNumber(0, 0, 370).writeBit(true);
         w.writeLengthDeterminant(1).writeBitmap("1001").writeUnconstrainedWholeNumber(1080).writeIA5String("gold");
         // A second traveller with only the passenger type, the last of its eight enumerators.
-        w.writeBitmap("0"
-                      "00000000000"
-                      "100000")
-            .writeBit(false)
-            .writeIndex(Fcb::freeAddonChild, 8, true);
+        w.writeBitmap("0 00000000000 100000").writeBit(false).writeIndex(Fcb::freeAddonChild, 8, true);
         const auto d = decode<Fcb::TravelerData>(w);
         QCOMPARE(d.error, QByteArray());
         QCOMPARE(d.bits, uint64_t(w.bitCount()));
@@ -411,11 +361,7 @@ private Q_SLOTS:
 
         // The language takes exactly two 7-bit characters, no length.
         Test::UPERWriter language;
-        language
-            .writeBitmap("0"
-                         "011")
-            .writeIA5StringData("de")
-            .writeUtf8String(QStringLiteral("Verein"));
+        language.writeBitmap("0 011").writeIA5StringData("de").writeUtf8String(QStringLiteral("Verein"));
         const auto l = decode<Fcb::TravelerData>(language);
         QCOMPARE(l.bits, uint64_t(4 + 14 + 8 + 48));
         QCOMPARE(l.value.preferredLanguage, "de");
@@ -449,22 +395,12 @@ private Q_SLOTS:
                                      << Decode(decodeAs<Fcb::ViaStationType>) << 2 << sequence
                                      << QVariantMap({ { "border", true } });
         QTest::newRow("traveller gender")
-            << W().writeBitmap("0"
-                               "00000010000000000")
-                   .writeBit(true)
-                   .writeBits(0, 2)
-                   .writeBit(true)
-                   .data()
+            << W().writeBitmap("0 00000010000000000").writeBit(true).writeBits(0, 2).writeBit(true).data()
             << Decode(decodeAs<Fcb::TravelerType>) << 20
             << QByteArray("uPER decoding error at offset 19: CHOICE with extension marker set not implemented.")
             << QVariantMap();
         QTest::newRow("berth gender")
-            << W().writeBitmap("0"
-                               "1")
-                   .writeIndex(0, 6)
-                   .writeConstrainedWholeNumber(1, 1, 999)
-                   .writeBit(true)
-                   .data()
+            << W().writeBitmap("0 1").writeIndex(0, 6).writeConstrainedWholeNumber(1, 1, 999).writeBit(true).data()
             << Decode(decodeAs<Fcb::BerthDetailData>) << 16
             << QByteArray("uPER decoding error at offset 16: CHOICE with extension marker set not implemented.")
             << QVariantMap();
@@ -559,23 +495,11 @@ private Q_SLOTS:
     {
         // A route of two via stations; the second has an alternative route of its own.
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "110010000")
-            .writeIndex(Fcb::stationERA, 5)
-            .writeConstrainedWholeNumber(8500010, 1, 9999999);
+        w.writeBitmap("0 110010000").writeIndex(Fcb::stationERA, 5).writeConstrainedWholeNumber(8500010, 1, 9999999);
         w.writeLengthDeterminant(2);
-        w.writeBitmap("0"
-                      "010000000")
-            .writeConstrainedWholeNumber(8503000, 1, 9999999)
-            .writeBit(false);
-        w.writeBitmap("0"
-                      "001100011")
-            .writeIA5String("XY")
-            .writeLengthDeterminant(1);
-        w.writeBitmap("0"
-                      "010000000")
-            .writeConstrainedWholeNumber(8507000, 1, 9999999)
-            .writeBit(true);
+        w.writeBitmap("0 010000000").writeConstrainedWholeNumber(8503000, 1, 9999999).writeBit(false);
+        w.writeBitmap("0 001100011").writeIA5String("XY").writeLengthDeterminant(1);
+        w.writeBitmap("0 010000000").writeConstrainedWholeNumber(8507000, 1, 9999999).writeBit(true);
         w.writeBit(true).writeUnconstrainedWholeNumber(5).writeUnconstrainedWholeNumber(-6);
         w.writeBit(false) /* border of the route's owner */;
         const auto d = decode<Fcb::ViaStationType>(w);
@@ -611,21 +535,11 @@ private Q_SLOTS:
         using W = Test::UPERWriter;
         QTest::newRow("train link") << W().writeIndex(0, 5, true).writeBitmap("000000000").writeBits(0, 20).data()
                                     << qMetaTypeId<Fcb::TrainLinkType>() << 4 + 29 << QByteArray();
-        QTest::newRow("via station") << W().writeIndex(1, 5, true)
-                                            .writeBitmap("0"
-                                                         "000000000"
-                                                         "1")
-                                            .data()
+        QTest::newRow("via station") << W().writeIndex(1, 5, true).writeBitmap("0 000000000 1").data()
                                      << qMetaTypeId<Fcb::ViaStationType>() << 4 + 11 << QByteArray();
-        QTest::newRow("zone") << W().writeIndex(2, 5, true)
-                                     .writeBitmap("0"
-                                                  "00000000000")
-                                     .data()
+        QTest::newRow("zone") << W().writeIndex(2, 5, true).writeBitmap("0 00000000000").data()
                               << qMetaTypeId<Fcb::ZoneType>() << 4 + 12 << QByteArray();
-        QTest::newRow("line") << W().writeIndex(3, 5, true)
-                                     .writeBitmap("0"
-                                                  "0000000000")
-                                     .data()
+        QTest::newRow("line") << W().writeIndex(3, 5, true).writeBitmap("0 0000000000").data()
                               << qMetaTypeId<Fcb::LineType>() << 4 + 11 << QByteArray();
         // A polygon has neither extension bit nor bitmap: its first edge brings the 5-bit bitmap.
         QTest::newRow("polygon") << W().writeIndex(4, 5, true)
@@ -676,9 +590,7 @@ private Q_SLOTS:
     {
         // A zone's city has no bounds (length and octets), a line's city 24 bits.
         Test::UPERWriter zone;
-        zone.writeBitmap("0"
-                         "00000001110")
-            .writeUnconstrainedWholeNumber(8000261);
+        zone.writeBitmap("0 00000001110").writeUnconstrainedWholeNumber(8000261);
         zone.writeLengthDeterminant(2).writeUnconstrainedWholeNumber(100).writeUnconstrainedWholeNumber(70000);
         zone.writeOctetString("\x01\x02");
         const auto z = decode<Fcb::ZoneType>(zone);
@@ -689,10 +601,7 @@ private Q_SLOTS:
         QVERIFY(!z.value.nutsCodeIsSet());
 
         Test::UPERWriter line;
-        line.writeBitmap("0"
-                         "0010000010")
-            .writeLengthDeterminant(1)
-            .writeUnconstrainedWholeNumber(42);
+        line.writeBitmap("0 0010000010").writeLengthDeterminant(1).writeUnconstrainedWholeNumber(42);
         line.writeConstrainedWholeNumber(8000261, 1, 9999999);
         const auto l = decode<Fcb::LineType>(line);
         QCOMPARE(l.bits, uint64_t(1 + 10 + 8 + 16 + 24));
@@ -703,14 +612,9 @@ private Q_SLOTS:
     void testReturnRoute()
     {
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "10000011")
-            .writeConstrainedWholeNumber(8000105, 1, 9999999);
+        w.writeBitmap("0 10000011").writeConstrainedWholeNumber(8000105, 1, 9999999);
         w.writeUtf8String(QStringLiteral("Rhein-Main")).writeLengthDeterminant(2);
-        w.writeIndex(2, 5, true)
-            .writeBitmap("0"
-                         "00000001000")
-            .writeUnconstrainedWholeNumber(3);
+        w.writeIndex(2, 5, true).writeBitmap("0 00000001000").writeUnconstrainedWholeNumber(3);
         w.writeIndex(5, 8, true);
         const auto d = decode<Fcb::ReturnRouteDescriptionType>(w);
         QCOMPARE(d.bits, uint64_t(w.bitCount()));
@@ -727,10 +631,7 @@ private Q_SLOTS:
     void testTariff()
     {
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "11111111111")
-            .writeConstrainedWholeNumber(2, 1, 200)
-            .writeIndex(Fcb::child, 8, true);
+        w.writeBitmap("0 11111111111").writeConstrainedWholeNumber(2, 1, 200).writeIndex(Fcb::child, 8, true);
         w.writeConstrainedWholeNumber(15, 1, 64).writeConstrainedWholeNumber(6, 1, 128);
         w.writeLengthDeterminant(2).writeConstrainedWholeNumber(0, 0, 254).writeConstrainedWholeNumber(254, 0, 254);
         w.writeBit(true);
@@ -738,15 +639,11 @@ private Q_SLOTS:
         w.writeBitmap("101").writeConstrainedWholeNumber(1080, 1, 32000).writeUnconstrainedWholeNumber(77); // series
         w.writeUnconstrainedWholeNumber(9001).writeIA5String("FLEX").writeUtf8String(QStringLiteral("Flexpreis"));
         w.writeLengthDeterminant(2);
-        w.writeBitmap("0"
-                      "1010110000")
+        w.writeBitmap("0 1010110000")
             .writeConstrainedWholeNumber(1080, 1, 32000)
             .writeUnconstrainedWholeNumber(1234567);
         w.writeUtf8String(QStringLiteral("BahnCard 25")).writeUnconstrainedWholeNumber(25);
-        w.writeBitmap("0"
-                      "0000000011")
-            .writeUnconstrainedWholeNumber(-1)
-            .writeIA5String("T");
+        w.writeBitmap("0 0000000011").writeUnconstrainedWholeNumber(-1).writeIA5String("T");
         const auto d = decode<Fcb::TariffType>(w);
         QCOMPARE(d.error, QByteArray());
         QCOMPARE(d.bits, uint64_t(w.bitCount()));
@@ -791,10 +688,7 @@ private Q_SLOTS:
         QCOMPARE(p.value.placeNum, QList<int>({ 45, 254 }));
 
         Test::UPERWriter c;
-        c.writeBitmap("0"
-                      "1001001")
-            .writeConstrainedWholeNumber(99, 1, 99)
-            .writeUtf8String(QStringLiteral("Abteil"));
+        c.writeBitmap("0 1001001").writeConstrainedWholeNumber(99, 1, 99).writeUtf8String(QStringLiteral("Abteil"));
         c.writeIndex(int(Fcb::CompartmentPositionType::lowerLevel), 3);
         const auto cd = decode<Fcb::CompartmentDetailsType>(c);
         QCOMPARE(cd.bits, uint64_t(c.bitCount()));
@@ -816,14 +710,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, serviceLevel);
         QFETCH(bool, classExtension);
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "10100011101110111110111");
+        w.writeBitmap("0 10100011101110111110111");
         w.writeConstrainedWholeNumber(1080, 1, 32000).writeConstrainedWholeNumber(0, 0, 32000);
-        w.writeIndex(Fcb::stationERA, 5)
-            .writeLengthDeterminant(1)
-            .writeIndex(3, 5, true)
-            .writeBitmap("0"
-                         "0000000000");
+        w.writeIndex(Fcb::stationERA, 5).writeLengthDeterminant(1).writeIndex(3, 5, true).writeBitmap("0 0000000000");
         w.writeConstrainedWholeNumber(-1, -1, 700).writeConstrainedWholeNumber(-60, -60, 60);
         w.writeConstrainedWholeNumber(370, 0, 370).writeConstrainedWholeNumber(1440, 0, 1440);
         const int classAt = w.bitCount();
@@ -835,11 +724,7 @@ private Q_SLOTS:
         w.writeIA5String(serviceLevel, 1, 2);
         w.writeLengthDeterminant(1).writeConstrainedWholeNumber(32000, 1, 32000);
         w.writeLengthDeterminant(1).writeIA5String("SNCF");
-        w.writeLengthDeterminant(0)
-            .writeLengthDeterminant(1)
-            .writeBitmap("0"
-                         "00000000000")
-            .writeBit(false);
+        w.writeLengthDeterminant(0).writeLengthDeterminant(1).writeBitmap("0 00000000000").writeBit(false);
         w.writeUtf8String(QStringLiteral("Zusatz")).writeIA5String("e").writeOctetString("");
         const auto d = decode<Fcb::IncludedOpenTicketType>(w);
         QCOMPARE(d.bits, uint64_t(w.bitCount()));
@@ -878,15 +763,9 @@ private Q_SLOTS:
     void testLuggage()
     {
         Test::UPERWriter w;
-        w.writeBitmap("0"
-                      "011")
-            .writeConstrainedWholeNumber(0, 0, 99)
-            .writeLengthDeterminant(1);
-        w.writeBitmap("0"
-                      "111")
-            .writeIA5String("R1")
-            .writeConstrainedWholeNumber(23, 1, 99)
-            .writeConstrainedWholeNumber(300, 1, 300);
+        w.writeBitmap("0 011").writeConstrainedWholeNumber(0, 0, 99).writeLengthDeterminant(1);
+        w.writeBitmap("0 111").writeIA5String("R1").writeConstrainedWholeNumber(23, 1, 99).writeConstrainedWholeNumber(
+            300, 1, 300);
         const auto d = decode<Fcb::LuggageRestrictionType>(w);
         QCOMPARE(d.bits, uint64_t(w.bitCount()));
         QCOMPARE(d.value.maxHandLuggagePieces, 3);
