@@ -2,14 +2,9 @@
 
 #include "uic9183utils.h"
 
-#include <algorithm>
 #include <cstring>
 
 using namespace Orvane;
-
-namespace {
-constexpr int HeaderSize = 12;
-}
 
 Uic9183Block::Uic9183Block(const QByteArray &payload, int offset)
     : m_offset(offset)
@@ -23,11 +18,6 @@ Uic9183Block::Uic9183Block(const QByteArray &payload, int offset)
     }
 }
 
-const char *Uic9183Block::name() const
-{
-    return isNull() ? nullptr : m_data.constData() + m_offset;
-}
-
 bool Uic9183Block::isA(const char *id) const
 {
     return !isNull() && std::strncmp(name(), id, 6) == 0;
@@ -36,21 +26,6 @@ bool Uic9183Block::isA(const char *id) const
 int Uic9183Block::version() const
 {
     return isNull() ? 0 : Uic9183Utils::readAsciiEncodedNumber(m_data, m_offset + 6, 2);
-}
-
-int Uic9183Block::size() const
-{
-    return isNull() ? 0 : Uic9183Utils::readAsciiEncodedNumber(m_data, m_offset + 8, 4);
-}
-
-const char *Uic9183Block::content() const
-{
-    return isNull() ? nullptr : m_data.constData() + m_offset + HeaderSize;
-}
-
-int Uic9183Block::contentSize() const
-{
-    return std::max(size() - HeaderSize, 0);
 }
 
 QString Uic9183Block::contentText() const

@@ -6,6 +6,9 @@
 #include <QMetaType>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Orvane {
 
 /// One record block of a UIC 918.3 payload: a 12-byte header (id, version, length) and its content.
@@ -25,17 +28,17 @@ public:
     bool isNull() const { return m_data.isEmpty(); }
 
     /// The 6 id characters (not NUL-terminated), or nullptr for a null block.
-    const char *name() const;
+    const char *name() const { return isNull() ? nullptr : m_data.constData() + m_offset; }
     /// Whether the id is the first 6 characters of @p id.
     bool isA(const char *id) const;
     /// The record version, 0 for a null block.
     int version() const;
     /// The record length including the header, 0 for a null block.
-    int size() const;
+    int size() const { return isNull() ? 0 : lengthField(); }
 
     /// The content behind the header, or nullptr for a null block.
-    const char *content() const;
-    int contentSize() const;
+    const char *content() const { return isNull() ? nullptr : m_data.constData() + m_offset + HeaderSize; }
+    int contentSize() const { return isNull() ? 0 : std::max(lengthField() - HeaderSize, 0); }
     /// The content as UTF-8 text, up to its first NUL byte.
     QString contentText() const;
 
@@ -47,6 +50,20 @@ public:
     bool operator!=(const Uic9183Block &other) const { return !(*this == other); }
 
 private:
+    static constexpr int HeaderSize = 12;
+
+    // Inline: every walk and every field read asks for it. For a non-null block the field lies inside the
+    // payload, so the bounded reader's check is left out; the arithmetic is the same.
+    int lengthField() const
+    {
+        const char *field = m_data.constData() + m_offset + 8;
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            value = value * 10 + uint32_t(uint8_t(field[i])) - 48u;
+        }
+        return int(value);
+    }
+
     QByteArray m_data;
     int m_offset = 0;
 };

@@ -19,7 +19,12 @@ constexpr int MinimumLayoutSize = 12 + FirstFieldOffset + 1;
 
 bool isDigits(const char *begin, int count)
 {
-    return std::all_of(begin, begin + count, [](char c) { return c >= '0' && c <= '9'; });
+    for (int i = 0; i < count; ++i) {
+        if (begin[i] < '0' || begin[i] > '9') {
+            return false;
+        }
+    }
+    return true;
 }
 
 int effectiveHeight(const Uic9183TicketLayoutField &field)
@@ -48,33 +53,49 @@ bool isContained(const Uic9183TicketLayoutField &field, qint64 row, qint64 colum
 }
 } // namespace
 
-Uic9183TicketLayoutField::Uic9183TicketLayoutField(const Uic9183Block &block, int offset)
+// The field check of the constructor, apart so that the constructor copies the block only once.
+static bool isValidField(const Uic9183Block &block, int offset)
 {
     if (offset < 0) {
-        return;
+        return false;
     }
-    const int remaining = block.contentSize() - offset;
+    const int contentSize = block.contentSize();
+    const int remaining = contentSize - offset;
     if (remaining <= FieldHeaderSize) {
         qCWarning(logCategory) << "Found too small U_TLAY field:" << remaining;
-        return;
+        return false;
     }
     const char *header = block.content() + offset;
     if (!isDigits(header, 8) || !isDigits(header + 9, 4)) {
         qCWarning(logCategory) << "Found U_TLAY field with invalid format";
-        return;
+        return false;
     }
-    const int textSize = Uic9183Utils::readAsciiEncodedNumber(block, offset + 9, 4);
-    if (offset + FieldHeaderSize + textSize > block.contentSize()) {
+    const int textSize = Uic9183Utils::readAsciiEncodedNumber(header, remaining, 9, 4);
+    if (offset + FieldHeaderSize + textSize > contentSize) {
         qCWarning(logCategory) << "Found U_TLAY field with invalid size" << textSize + FieldHeaderSize << block.size();
-        return;
+        return false;
     }
-    m_block = block;
-    m_offset = offset;
+    return true;
 }
+
+Uic9183TicketLayoutField::Uic9183TicketLayoutField(const Uic9183Block &block, int offset)
+    : m_block(isValidField(block, offset) ? block : Uic9183Block())
+    , m_offset(offset)
+{ }
 
 int Uic9183TicketLayoutField::number(int offset, int length) const
 {
-    return isNull() ? 0 : Uic9183Utils::readAsciiEncodedNumber(m_block, m_offset + offset, length);
+    if (isNull()) {
+        return 0;
+    }
+    // The field check found these bytes inside the block and all digits (the format digit aside, which reads
+    // as the bounded reader would read it).
+    const char *begin = m_block.content() + m_offset + offset;
+    uint32_t value = 0;
+    for (int i = 0; i < length; ++i) {
+        value = value * 10 + uint32_t(uint8_t(begin[i])) - 48u;
+    }
+    return int(value);
 }
 
 int Uic9183TicketLayoutField::row() const

@@ -9,13 +9,19 @@
 namespace Orvane::Uic9183Utils {
 
 namespace {
-bool checkBounds(const char *data, int size, int offset, int length)
+Q_DECL_COLD_FUNCTION void warnInvalidRead(int offset, int length, int size)
+{
+    qCWarning(logCategory) << "Invalid UIC 918.3 read" << offset << length << size;
+}
+
+// Every field read of every record passes here: keep the check inline and the warning out of the way.
+inline bool checkBounds(const char *data, int size, int offset, int length)
 {
     // 64-bit sum: offset and length come from the message itself.
-    if (data && size >= 1 && offset >= 0 && length >= 1 && qint64(offset) + length <= size) {
+    if (Q_LIKELY(data && size >= 1 && offset >= 0 && length >= 1 && qint64(offset) + length <= size)) {
         return true;
     }
-    qCWarning(logCategory) << "Invalid UIC 918.3 read" << offset << length << size;
+    warnInvalidRead(offset, length, size);
     return false;
 }
 } // namespace

@@ -15,7 +15,7 @@ class Uic9183Block;
 namespace Uic9183Utils {
 
 /// The ASCII digits at @p offset as a number. The bytes are not checked to be digits: each one adds
-/// (byte - '0') to ten times the value so far, as the issuers' own readers do.
+/// (byte - '0') to ten times the value so far, so junk gives a meaningless number (possibly negative).
 ORVANE_EXPORT int readAsciiEncodedNumber(const char *data, int size, int offset, int length);
 ORVANE_EXPORT int readAsciiEncodedNumber(const QByteArray &data, int offset, int length);
 /// @p offset counts from the start of the block's content.

@@ -325,6 +325,14 @@ private Q_SLOTS:
         QByteArray corrupt = full;
         corrupt[70] = char(0xff);
         corrupt[71] = char(0xff);
+        Uic9183Message shortSignature;
+        shortSignature.version = 2;
+        shortSignature.signatureSize = 50;
+        shortSignature.payload = standardPayload();
+        QTest::newRow("version 2, 50-byte signature")
+            << buildUic9183(shortSignature) << true
+            << QStringList({ QStringLiteral("U_HEAD"), QStringLiteral("U_TLAY"), QStringLiteral("0080BL") })
+            << QStringList();
         QTest::newRow("corrupt stream") << corrupt << false << QStringList()
                                         << QStringList({ QStringLiteral("U_HEAD") });
         QTest::newRow("zlib header only")
