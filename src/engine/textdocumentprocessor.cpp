@@ -14,6 +14,11 @@ static bool isControl(unsigned char b)
 
 bool TextDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringView fileName) const
 {
+    return isPlainText(encodedData) || fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
+bool TextDocumentProcessor::isPlainText(const QByteArray &encodedData)
+{
     // Eight bytes at a time: a word without a byte below 32 and without 127 needs no closer look, and text is
     // mostly such words (only line ends and tabs are below 32). Reading the bytes one by one cost more than
     // decoding them afterwards.
@@ -34,13 +39,13 @@ bool TextDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringVi
         }
         for (size_t j = i; j < i + 8; ++j) {
             if (isControl(static_cast<unsigned char>(data[j]))) {
-                return fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+                return false;
             }
         }
     }
     for (; i < size; ++i) {
         if (isControl(static_cast<unsigned char>(data[i]))) {
-            return fileName.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+            return false;
         }
     }
     return true;

@@ -12,6 +12,7 @@
 #include "datamodel/traintrip.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorresult.h"
+#include "engine/textdocumentprocessor.h"
 
 #include <algorithm>
 
@@ -51,6 +52,11 @@ bool SsbDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringVie
     // UIC 918.3 messages start with "#UT" and, from 67 to 114 bytes, also pass for version 2 SSB payloads; this
     // processor is asked before the UIC 918.3 one, so it leaves them to it.
     if (encodedData.startsWith("#UT")) {
+        return false;
+    }
+    // The cheap test looks only at the length and the first byte, so any text of the right length that starts
+    // with a digit or "<" would pass; a signed binary ticket without a single control byte does not occur.
+    if (TextDocumentProcessor::isPlainText(encodedData)) {
         return false;
     }
     return SSBv3Ticket::maybeSSB(encodedData) || SSBv2Ticket::maybeSSB(encodedData)

@@ -144,6 +144,14 @@ private Q_SLOTS:
         QVERIFY(SSBv2Ticket(uic).isValid());
         QVERIFY(!processor.acceptsData(uic, {}));
         QCOMPARE(factory.createNode(uic).mimeType(), QStringLiteral("application/octet-stream"));
+
+        // Text of a ticket's length starting with a digit or "<" passes the cheap test; it stays text.
+        for (const QByteArray &text : { QByteArray("2 tickets, Wien Hbf - Graz Hbf, 2nd class\n").repeated(3).left(114),
+                 QByteArray("<!DOCTYPE html><html><body>").leftJustified(118, ' ') }) {
+            QVERIFY(SSBv3Ticket::maybeSSB(text) || SSBv2Ticket::maybeSSB(text) || SSBv1Ticket::maybeSSB(text));
+            QVERIFY(!processor.acceptsData(text, {}));
+            QVERIFY(factory.createNode(text).mimeType() != QLatin1String("internal/era-ssb"));
+        }
     }
 
     void testReservation_data()
