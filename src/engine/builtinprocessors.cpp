@@ -17,6 +17,7 @@
 #include "processors/pdf/pdfdocumentprocessor.h"
 #include "processors/plistdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
+#include "tickets/vdv/vdvdocumentprocessor.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // Uic9183DocumentProcessor: "internal/uic9183"
 
-    // VdvDocumentProcessor: "internal/vdv"
+    add(std::make_unique<VdvDocumentProcessor>(), u"internal/vdv", {}, {});
 
     add(std::make_unique<IcalCalendarProcessor>(), u"text/calendar", {}, {});
 
