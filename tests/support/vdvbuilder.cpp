@@ -115,6 +115,9 @@ static QByteArray bigEndian(uint32_t value, int size)
 
 QByteArray Orvane::Test::vdvDateTime(const QDateTime &dt)
 {
+    if (!dt.isValid()) {
+        return QByteArray(4, '\0'); // month and day 0: no date
+    }
     const auto d = dt.date();
     const auto t = dt.time();
     const uint32_t value = (uint32_t(d.year() - 1990) << 25) | (uint32_t(d.month()) << 21) | (uint32_t(d.day()) << 16)

@@ -57,7 +57,7 @@ struct VdvTicketFields
     QByteArray trailerIdentifier = "VDV";
 };
 
-/// The packed VDV date-time of @p dt.
+/// The packed VDV date-time of @p dt; four zero bytes, which are no date, for an invalid one.
 QByteArray vdvDateTime(const QDateTime &dt);
 /// Decrypted ticket data: header, product block, transaction data, issue data and trailer.
 QByteArray vdvTicketData(const VdvTicketFields &fields);
