@@ -36,6 +36,9 @@ void VdvDocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, const E
 {
     Q_UNUSED(engine)
     const auto vdv = node.content().value<VdvTicket>();
+    if (vdv.isEmpty()) {
+        return;
+    }
 
     Seat seat;
     switch (vdv.serviceClass()) {

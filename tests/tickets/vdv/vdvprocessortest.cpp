@@ -121,6 +121,12 @@ private Q_SLOTS:
         engine.setData(data);
         QVERIFY(engine.extract().isEmpty());
         QVERIFY(engine.rootDocumentNode().mimeType() != QLatin1String("internal/vdv"));
+
+        // an empty ticket handed in as content gives no Ticket either
+        ExtractorEngine contentEngine;
+        contentEngine.setContent(QVariant::fromValue(VdvTicket()), u"internal/vdv");
+        QVERIFY(contentEngine.extract().isEmpty());
+        QCOMPARE(contentEngine.rootDocumentNode().mimeType(), QStringLiteral("internal/vdv"));
     }
 
     void testImage()
