@@ -143,6 +143,13 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("^Failed to open CA cert file \":/org.yelk.vorn/orvane/vdv/certs/"
                                               "4F52565458012401.vdv-cert\"")));
         QVERIFY(!CvCertificate::loadCaCertificate(QByteArray("ORVTX\x01\x24\x01", 8)).isValid());
+
+        // a root named by the setting whose body is enciphered ends the chain instead of loading itself forever
+        CvCertificate::setRootCaReference(AuthorityCar);
+        const auto encipheredRoot = CvCertificate::loadCaCertificate(AuthorityCar);
+        CvCertificate::setRootCaReference(RootCar);
+        QVERIFY(!encipheredRoot.isValid());
+        QVERIFY(encipheredRoot.needsCaKey());
     }
 
     void testCertificateForms()
