@@ -20,6 +20,7 @@
 #include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 #include "tickets/pkpass/pkpassdocumentprocessor.h"
+#include "tickets/vdv/vdvdocumentprocessor.h"
 
 #include <memory>
 
@@ -43,7 +44,7 @@ void ProcessorRegistry::registerBuiltins()
 
     // Uic9183DocumentProcessor: "internal/uic9183"
 
-    // VdvDocumentProcessor: "internal/vdv"
+    add(std::make_unique<VdvDocumentProcessor>(), u"internal/vdv", {}, {});
 
     add(std::make_unique<IcalCalendarProcessor>(), u"text/calendar", {}, {});
 

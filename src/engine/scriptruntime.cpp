@@ -9,6 +9,7 @@
 #include "engine/scriptapi/bytearray.h"
 #include "engine/scriptapi/extractorengine.h"
 #include "engine/scriptapi/jsonld.h"
+#include "tickets/rsp6/protobufstreamreader.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -49,6 +50,7 @@ void ScriptRuntime::setup()
     }
     qRegisterMetaType<ExtractorDocumentNode>();
     qRegisterMetaType<JsApi::BitArray>();
+    qRegisterMetaType<ProtobufStreamReader>();
 
     m_engine = std::make_unique<QJSEngine>();
     m_engine->installExtensions(QJSEngine::ConsoleExtension);

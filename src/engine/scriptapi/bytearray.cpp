@@ -2,6 +2,8 @@
 #include "bitarray.h"
 
 #include "datamodel/logging.h"
+#include "tickets/rsp6/protobufstreamreader.h"
+#include "tickets/rsp6/rsp6decoder.h"
 
 #include <QJSEngine>
 
@@ -100,6 +102,16 @@ QString JsApi::ByteArray::decodeLatin1(const QByteArray &input) const
 QVariant JsApi::ByteArray::toBitArray(const QByteArray &input) const
 {
     return QVariant::fromValue(BitArray(detached(input)));
+}
+
+QVariant JsApi::ByteArray::toProtobufStreamReader(const QByteArray &input) const
+{
+    return QVariant::fromValue(ProtobufStreamReader(detached(input)));
+}
+
+QJSValue JsApi::ByteArray::decodeRsp6Ticket(const QString &text) const
+{
+    return toArrayBuffer(Rsp6Decoder::decode(text.toLatin1()));
 }
 
 QJSValue JsApi::ByteArray::toArrayBuffer(const QByteArray &input) const

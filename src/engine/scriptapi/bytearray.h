@@ -28,6 +28,10 @@ public:
     /// The bytes up to the first NUL byte as Latin-1 text.
     Q_INVOKABLE QString decodeLatin1(const QByteArray &input) const;
     Q_INVOKABLE QVariant toBitArray(const QByteArray &input) const;
+    /// A protobuf reader over a copy of the bytes.
+    Q_INVOKABLE QVariant toProtobufStreamReader(const QByteArray &input) const;
+    /// The payload of an RSP-6 ticket text; an empty buffer when it does not decode.
+    Q_INVOKABLE QJSValue decodeRsp6Ticket(const QString &text) const;
     Q_INVOKABLE QJSValue toArrayBuffer(const QByteArray &input) const;
 
 private:

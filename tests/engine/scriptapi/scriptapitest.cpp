@@ -3,7 +3,10 @@
 #include "engine/scriptapi/jsonld.h"
 
 #include "datamodel/traintrip.h"
+#include "support/vdvbuilder.h"
+#include "tickets/rsp6/protobufstreamreader.h"
 
+#include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,6 +66,7 @@ private Q_SLOTS:
         m_engine.globalObject().setProperty(QStringLiteral("JsonLd"), m_engine.newQObject(m_jsonLd));
         m_engine.globalObject().setProperty(QStringLiteral("ByteArray"), m_engine.newQObject(m_byteArray));
         qRegisterMetaType<JsApi::BitArray>();
+        qRegisterMetaType<ProtobufStreamReader>();
     }
 
     void testToDateTime_data()
@@ -344,6 +348,49 @@ private Q_SLOTS:
         const auto bitArray = m_byteArray->toBitArray(QByteArray("\xA5", 1));
         m_engine.globalObject().setProperty(QStringLiteral("bits"), m_engine.toScriptValue(bitArray));
         QCOMPARE(qulonglong(eval(QStringLiteral("bits.readNumberMSB(%1, %2)").arg(start).arg(size)).toNumber()), value);
+    }
+
+    void testProtobuf()
+    {
+        // field 1 = 150, field 2 = { field 1 = "abc" }, a fixed 32-bit field 3, field 4 = 7
+        const QByteArray data = QByteArray::fromHex("089601"
+                                                    "12050a03616263"
+                                                    "1d01020304"
+                                                    "2007");
+        m_engine.globalObject().setProperty(QStringLiteral("data"), m_engine.toScriptValue(data));
+        QTest::ignoreMessage(QtWarningMsg, "encountered deprecated or unsupported protobuf wire type! I32");
+        const auto result = eval(QStringLiteral("var r = ByteArray.toProtobufStreamReader(data); var out = [];"
+                                                "while (!r.atEnd()) {"
+                                                "  if (r.fieldNumber() == 1) { out.push(r.readVarintField()); }"
+                                                "  else if (r.wireType() == 2) { var s = r.readSubMessage(); "
+                                                "out.push(s.fieldNumber() + ':' + s.readString()); }"
+                                                "  else { r.skip(); }"
+                                                "}"
+                                                "out.join(',')"));
+        // the I32 field ends the reading, so field 4 is not reached
+        QCOMPARE(result.toString(), QStringLiteral("150,1:abc"));
+        // the reader keeps its own copy
+        QCOMPARE(
+            eval(QStringLiteral("var b = ByteArray.fromBase64('CJYB'); var p = ByteArray.toProtobufStreamReader(b);"
+                                "new Uint8Array(b)[1] = 1; p.readVarintField()"))
+                .toInt(),
+            150);
+    }
+
+    void testRsp6()
+    {
+        QFile keys(QStringLiteral(":/testpki/keys.json"));
+        QVERIFY(keys.open(QFile::ReadOnly));
+        const auto key = Test::TestRsaKey::fromJson(keys.readAll(), QStringLiteral("rsp6"));
+        const auto text = QString::fromLatin1(Test::rsp6Ticket(QByteArray("\x01\x02payload", 9), key, "ZZ"));
+        const auto decoded = call("ByteArray.decodeRsp6Ticket", { text });
+        QVERIFY(decoded.toVariant().canConvert<QByteArray>());
+        QCOMPARE(bytes(decoded), QByteArray("\x01\x02payload", 9));
+        // failure is an empty buffer, not undefined
+        const auto failed = call("ByteArray.decodeRsp6Ticket", { QStringLiteral("06 too short") });
+        QVERIFY(!failed.isUndefined());
+        QCOMPARE(eval(QStringLiteral("ByteArray.decodeRsp6Ticket('nothing') instanceof ArrayBuffer")).toBool(), true);
+        QCOMPARE(bytes(failed), QByteArray());
     }
 };
 
