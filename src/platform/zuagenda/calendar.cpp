@@ -5,7 +5,9 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace ZuAgenda;
@@ -34,6 +36,74 @@ void Calendar::setProductId(const QString &productId)
 QVector<Event::Ptr> Calendar::events() const
 {
     return m_events;
+}
+
+// The first and last day an event covers in a zone; all-day events keep their own days, a timed event
+// ending exactly at midnight does not reach into the next day.
+static std::pair<QDate, QDate> eventDays(const Event &ev, const QTimeZone &zone)
+{
+    const auto start = ev.dtStart();
+    if (!start.isValid()) {
+        return {};
+    }
+    auto end = ev.dtEnd().isValid() && ev.dtEnd() >= start ? ev.dtEnd() : start;
+    if (ev.allDay()) {
+        return { start.date(), end.date() };
+    }
+    const auto inZone = [&zone](const QDateTime &dt) { return zone.isValid() ? dt.toTimeZone(zone) : dt; };
+    const auto first = inZone(start);
+    auto last = inZone(end);
+    if (last > first && last.time() == QTime(0, 0)) {
+        last = last.addSecs(-1);
+    }
+    return { first.date(), last.date() };
+}
+
+QVector<Event::Ptr> Calendar::events(
+    const QDate &date, const QTimeZone &timeZone, EventSortField sortField, SortDirection direction) const
+{
+    auto result = events(date, date, timeZone, false);
+    auto less = [sortField](const Event::Ptr &lhs, const Event::Ptr &rhs) {
+        switch (sortField) {
+        case EventSortStartDate:
+            return lhs->dtStart() < rhs->dtStart();
+        case EventSortEndDate:
+            return lhs->dtEnd() < rhs->dtEnd();
+        case EventSortSummary:
+            return lhs->summary() < rhs->summary();
+        case EventSortUnsorted:
+            break;
+        }
+        return false;
+    };
+    if (sortField != EventSortUnsorted) {
+        std::stable_sort(result.begin(), result.end(), [&](const Event::Ptr &lhs, const Event::Ptr &rhs) {
+            return direction == SortDirectionDescending ? less(rhs, lhs) : less(lhs, rhs);
+        });
+    }
+    return result;
+}
+
+QVector<Event::Ptr> Calendar::events(
+    const QDate &start, const QDate &end, const QTimeZone &timeZone, bool inclusive) const
+{
+    QVector<Event::Ptr> result;
+    if (!start.isValid() || !end.isValid() || end < start) {
+        return result;
+    }
+    const auto zone = timeZone.isValid() ? timeZone : m_timeZone;
+    for (const auto &ev : m_events) {
+        const auto days = eventDays(*ev, zone);
+        if (!days.first.isValid()) {
+            continue;
+        }
+        const bool found
+            = inclusive ? (days.first >= start && days.second <= end) : (days.first <= end && days.second >= start);
+        if (found) {
+            result.push_back(ev);
+        }
+    }
+    return result;
 }
 
 void Calendar::addEvent(const Event::Ptr &event)
@@ -209,13 +279,12 @@ static Event readEvent(icalcomponent *comp)
 
     for (auto alarm = icalcomponent_get_first_component(comp, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(comp, ICAL_VALARM_COMPONENT)) {
-        Alarm a;
+        Duration offset;
         if (auto p = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
             const auto trigger = icalproperty_get_trigger(p);
-            a.startOffset = icaldurationtype_as_int(trigger.duration);
+            offset = Duration(icaldurationtype_as_int(trigger.duration));
         }
-        a.text = text(icalcomponent_get_description(alarm));
-        d->alarms.push_back(a);
+        d->alarms.push_back(Alarm(offset, text(icalcomponent_get_description(alarm))));
     }
     return ev;
 }
@@ -404,13 +473,17 @@ static icalcomponent *writeEvent(const Event &ev, QSet<QByteArray> &zones)
         icalcomponent_add_property(comp, prop);
     }
     for (const auto &a : d->alarms) {
+        // a reminder switched off must not ring in another application
+        if (!a.enabled()) {
+            continue;
+        }
         auto alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
         icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
         icaltriggertype trigger;
         trigger.time = icaltime_null_time();
-        trigger.duration = icaldurationtype_from_int(a.startOffset);
+        trigger.duration = icaldurationtype_from_int(a.startOffset().asSeconds());
         icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-        icalcomponent_add_property(alarm, icalproperty_new_description(a.text.toUtf8().constData()));
+        icalcomponent_add_property(alarm, icalproperty_new_description(a.text().toUtf8().constData()));
         icalcomponent_add_component(comp, alarm);
     }
     return comp;

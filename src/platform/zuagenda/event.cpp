@@ -1,7 +1,9 @@
 #include "event.h"
 #include "event_p.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace ZuAgenda;
 
@@ -9,6 +11,20 @@ static QByteArray customName(const QByteArray &app, const QByteArray &key)
 {
     return "X-" + app.toUpper() + '-' + key.toUpper();
 }
+
+Duration::Duration(const QDateTime &start, const QDateTime &end)
+{
+    if (start.isValid() && end.isValid()) {
+        const auto secs = start.secsTo(end);
+        m_seconds = int(std::clamp<qint64>(secs, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+}
+
+Alarm::Alarm(const Duration &startOffset, const QString &text)
+    : m_startOffset(startOffset)
+    , m_text(text)
+    , m_enabled(true)
+{ }
 
 Event::Event()
     : d(new EventPrivate)

@@ -26,14 +26,52 @@ public:
     bool operator==(const Person &other) const { return name == other.name && email == other.email; }
 };
 
+/// A span of time in seconds, as iCalendar alarm triggers count it.
+class ORVANE_EXPORT Duration
+{
+public:
+    Duration() = default;
+    explicit Duration(int seconds)
+        : m_seconds(seconds)
+    { }
+    /// From @p start to @p end; negative when @p end lies before @p start, 0 when either is invalid.
+    Duration(const QDateTime &start, const QDateTime &end);
+
+    int asSeconds() const { return m_seconds; }
+    bool operator==(const Duration &other) const { return m_seconds == other.m_seconds; }
+    bool operator!=(const Duration &other) const { return m_seconds != other.m_seconds; }
+
+private:
+    int m_seconds = 0;
+};
+
 /// A display reminder relative to the event's start.
 class ORVANE_EXPORT Alarm
 {
 public:
-    /// Seconds from the start; negative is before it.
-    int startOffset = 0;
-    QString text;
-    bool operator==(const Alarm &other) const { return startOffset == other.startOffset && text == other.text; }
+    Alarm() = default;
+    /// An enabled display alarm.
+    Alarm(const Duration &startOffset, const QString &text);
+
+    /// From the start; negative is before it.
+    Duration startOffset() const { return m_startOffset; }
+    void setStartOffset(const Duration &offset) { m_startOffset = offset; }
+    QString text() const { return m_text; }
+    /// Makes it a display alarm showing @p text.
+    void setDisplayAlarm(const QString &text) { m_text = text; }
+    /// iCalendar has no disabled alarm: only enabled ones are written, and every alarm read is enabled.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    bool operator==(const Alarm &other) const
+    {
+        return m_startOffset == other.m_startOffset && m_text == other.m_text && m_enabled == other.m_enabled;
+    }
+
+private:
+    Duration m_startOffset;
+    QString m_text;
+    bool m_enabled = false;
 };
 
 class EventPrivate;

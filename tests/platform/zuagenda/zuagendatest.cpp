@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace ZuAgenda;
 
 static Calendar::Ptr load(const QByteArray &data, bool *ok = nullptr)
@@ -153,8 +155,9 @@ private Q_SLOTS:
         QCOMPARE(ev->customPropertyByName("X-APPLE-STRUCTURED-DATA"), QStringLiteral("YnBsaXN0"));
         QCOMPARE(ev->customPropertyByName("x-custom-thing"), QStringLiteral("plain"));
         QCOMPARE(ev->alarms().size(), 1);
-        QCOMPARE(ev->alarms().at(0).startOffset, -900);
-        QCOMPARE(ev->alarms().at(0).text, QStringLiteral("Soon"));
+        QCOMPARE(ev->alarms().at(0).startOffset(), Duration(-900));
+        QCOMPARE(ev->alarms().at(0).text(), QStringLiteral("Soon"));
+        QVERIFY(ev->alarms().at(0).enabled());
         QVERIFY(!events.at(1)->recurs());
         QVERIFY(events.at(1)->hasRecurrenceId());
         QVERIFY(!events.at(1)->hasGeo());
@@ -183,7 +186,10 @@ private Q_SLOTS:
         ev->setDtEnd(QDateTime({ 2026, 7, 10 }, { 10, 0 }, Qt::UTC));
         ev->setGeo(48.35f, 11.78f);
         ev->setTransparency(Event::Transparent);
-        ev->addAlarm({ -3600, QStringLiteral("Check in") });
+        ev->addAlarm(Alarm(Duration(-3600), QStringLiteral("Check in")));
+        Alarm off(Duration(-60), QStringLiteral("never rings"));
+        off.setEnabled(false);
+        ev->addAlarm(off);
         ev->setCustomProperty("ORVANE", "RESERVATION", value);
         cal->addEvent(ev);
         Event::Ptr allDay(new Event);
@@ -206,8 +212,94 @@ private Q_SLOTS:
         QCOMPARE(r->dtEnd(), ev->dtEnd());
         QCOMPARE(r->geoLatitude(), 48.35f);
         QCOMPARE(r->transparency(), Event::Transparent);
-        QCOMPARE(r->alarms(), ev->alarms());
+        QCOMPARE(r->alarms().size(), 1);
+        QCOMPARE(r->alarms().at(0), ev->alarms().at(0));
         QCOMPARE(back->events().at(1)->dtEnd().date(), QDate(2026, 7, 3));
+    }
+
+    void testDuration()
+    {
+        const QDateTime start({ 2026, 7, 10 }, { 10, 0 }, QTimeZone("Europe/Berlin"));
+        QCOMPARE(Duration(start, start.addSecs(-1800)).asSeconds(), -1800);
+        // the same instant written in another zone
+        QCOMPARE(Duration(start, QDateTime({ 2026, 7, 10 }, { 7, 30 }, Qt::UTC)), Duration(-1800));
+        QCOMPARE(Duration(start, QDateTime()), Duration(0));
+        QCOMPARE(Duration(QDateTime({ 1, 1, 1 }, { 0, 0 }, Qt::UTC), QDateTime({ 9999, 1, 1 }, { 0, 0 }, Qt::UTC)),
+            Duration(std::numeric_limits<int>::max()));
+    }
+
+    void testEventsOn_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QByteArray>("timeZone");
+        QTest::addColumn<QStringList>("uids");
+        // calendar zone Europe/Berlin
+        QTest::newRow("day of the late flight")
+            << QDate(2026, 7, 10) << QByteArray() << QStringList { "late", "hotel" };
+        QTest::newRow("next day, after midnight in Berlin")
+            << QDate(2026, 7, 11) << QByteArray() << QStringList { "late", "hotel", "midnight" };
+        QTest::newRow("other zone") << QDate(2026, 7, 11) << QByteArray("America/New_York")
+                                    << QStringList { "hotel", "midnight" };
+        QTest::newRow("last all-day day") << QDate(2026, 7, 12) << QByteArray() << QStringList { "hotel" };
+        QTest::newRow("after the stay") << QDate(2026, 7, 13) << QByteArray() << QStringList();
+        QTest::newRow("invalid date") << QDate() << QByteArray() << QStringList();
+    }
+    void testEventsOn()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QByteArray, timeZone);
+        QFETCH(QStringList, uids);
+        Calendar cal(QTimeZone("Europe/Berlin"));
+        auto add = [&cal](const char *uid, const QDateTime &start, const QDateTime &end, bool allDay = false) {
+            Event::Ptr ev(new Event);
+            ev->setUid(QString::fromLatin1(uid));
+            ev->setDtStart(start);
+            ev->setDtEnd(end);
+            ev->setAllDay(allDay);
+            cal.addEvent(ev);
+        };
+        // 21:30 to 23:30 UTC is 23:30 to 01:30 in Berlin
+        add("late", QDateTime({ 2026, 7, 10 }, { 21, 30 }, Qt::UTC), QDateTime({ 2026, 7, 10 }, { 23, 30 }, Qt::UTC));
+        add("hotel", QDateTime({ 2026, 7, 10 }, { 0, 0 }), QDateTime({ 2026, 7, 12 }, { 0, 0 }), true);
+        // ends exactly at midnight: not on the following day
+        add("midnight", QDateTime({ 2026, 7, 11 }, { 10, 0 }, QTimeZone("Europe/Berlin")),
+            QDateTime({ 2026, 7, 12 }, { 0, 0 }, QTimeZone("Europe/Berlin")));
+        add("no start", QDateTime(), QDateTime({ 2026, 7, 11 }, { 10, 0 }));
+
+        const auto tz = timeZone.isEmpty() ? QTimeZone() : QTimeZone(timeZone);
+        QStringList found;
+        for (const auto &ev : cal.events(date, tz)) {
+            found.push_back(ev->uid());
+        }
+        QCOMPARE(found, uids);
+
+        const auto sorted
+            = cal.events(QDate(2026, 7, 11), {}, Calendar::EventSortStartDate, Calendar::SortDirectionDescending);
+        QCOMPARE(sorted.size(), 3);
+        QCOMPARE(sorted.at(0)->uid(), QStringLiteral("midnight"));
+        QCOMPARE(sorted.at(2)->uid(), QStringLiteral("hotel"));
+    }
+
+    void testEventsInPeriod()
+    {
+        Calendar cal(QTimeZone("Europe/Berlin"));
+        for (int day : { 1, 5, 9 }) {
+            Event::Ptr ev(new Event);
+            ev->setUid(QString::number(day));
+            ev->setDtStart(QDateTime({ 2026, 7, day }, { 10, 0 }, Qt::UTC));
+            ev->setDtEnd(QDateTime({ 2026, 7, day + 2 }, { 10, 0 }, Qt::UTC));
+            cal.addEvent(ev);
+        }
+        auto uids = [](const QVector<Event::Ptr> &events) {
+            QStringList l;
+            for (const auto &ev : events) {
+                l.push_back(ev->uid());
+            }
+            return l;
+        };
+        QCOMPARE(uids(cal.events(QDate(2026, 7, 2), QDate(2026, 7, 9))), (QStringList { "1", "5", "9" }));
+        QCOMPARE(uids(cal.events(QDate(2026, 7, 2), QDate(2026, 7, 9), {}, true)), QStringList { "5" });
+        QCOMPARE(uids(cal.events(QDate(2026, 7, 9), QDate(2026, 7, 2))), QStringList());
     }
 
     void testMalformed_data()
