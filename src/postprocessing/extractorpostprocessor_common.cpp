@@ -16,7 +16,7 @@
 using namespace Orvane;
 using Internal::holds;
 
-void ExtractorPostprocessorPrivate::processReservation(Reservation &res) const
+void ExtractorPostprocessorPrivate::processReservationProperties(Reservation &res) const
 {
     // An organisation (or anything else but a person) under the booking's name stays as it came.
     if (res.underName().isNull() || holds<Person>(res.underName())) {

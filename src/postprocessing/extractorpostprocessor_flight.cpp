@@ -81,8 +81,7 @@ QVariant ExtractorPostprocessorPrivate::processFlightReservation(FlightReservati
         FlightPostProcessor p(*this);
         res.setReservationFor(QVariant::fromValue(p.processFlight(res.reservationFor().value<Flight>())));
     }
-    processReservation(res);
-    return QVariant::fromValue(res);
+    return QVariant::fromValue(processReservation(res));
 }
 
 Flight FlightPostProcessor::processFlight(Flight flight)

@@ -71,11 +71,10 @@ public:
     QDateTime processTimeForLocation(const QDateTime &dt, const GeoCoordinates &geo, const PostalAddress &addr) const;
 
     // people, tickets, memberships, actions
-    /// The common step of every reservation type, in place.
-    void processReservation(Reservation &res) const;
+    /// The common step of every reservation type.
     template <typename T> T processReservation(T res) const
     {
-        processReservation(static_cast<Reservation &>(res));
+        processReservationProperties(res);
         return res;
     }
     Person processPerson(Person person) const;
@@ -90,6 +89,7 @@ public:
     bool m_resultFinalized = false;
 
 private:
+    void processReservationProperties(Reservation &res) const;
     void processPlaceProperties(Place &place) const;
     void processBusinessProperties(Organization &business) const;
     void fold();
