@@ -250,12 +250,16 @@ void chopSeparators(QString &text)
     text.truncate(end);
 }
 
+// Some terminal patterns take time quadratic in the length of a text full of brackets, and each
+// mention found means another search: longer texts are no airport names and are left whole.
+constexpr int MaxAirportNameLength = 128;
+
 // With several terminal mentions at the end of a name, the earliest is the terminal and all of them
 // are cut. A loop: each mention found makes the text before it the next text to search.
 TerminalSplit splitTerminal(const QString &text)
 {
     TerminalSplit result { text, QString() };
-    if (!mayMentionTerminal(text)) {
+    if (text.size() > MaxAirportNameLength || !mayMentionTerminal(text)) {
         return result;
     }
     QString current = text;

@@ -231,11 +231,16 @@ private Q_SLOTS:
                                                       << QStringLiteral("Heathrow") << QStringLiteral("5");
         QTest::newRow("none") << QStringLiteral("Hamburg") << QString() << QStringLiteral("Hamburg") << QString();
         QString many = QStringLiteral("Somewhere");
-        for (int i = 0; i < 2000; ++i) {
-            many += QStringLiteral(" (T1)");
+        for (int i = 0; i < 20; ++i) {
+            many += QStringLiteral(" (T%1)").arg(i % 9 + 1);
         }
-        QTest::newRow("thousands of mentions")
-            << many << QString() << QStringLiteral("Somewhere") << QStringLiteral("1");
+        QTest::newRow("twenty mentions") << many << QString() << QStringLiteral("Somewhere") << QStringLiteral("1");
+        // Such a text is no airport name; the patterns would take seconds over it.
+        QString overlong = QStringLiteral("Somewhere");
+        for (int i = 0; i < 5000; ++i) {
+            overlong += QStringLiteral(" (T1)");
+        }
+        QTest::newRow("overlong text left whole") << overlong << QString() << overlong << QString();
     }
     void testTerminals()
     {
