@@ -15,6 +15,7 @@
 #include "support/pdffixtures.h"
 #include "support/rawpdfwriter.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -125,12 +126,78 @@ void BM_ExtractTicketPdfFloor(benchmark::State &state)
 {
     runPdfTicketFloor(state, ticketPdf(), 3, ZXing::BarcodeFormat::Aztec);
 }
+
+// The same ticket page, followed by a page of six colour photos (JPEG), square like a barcode would be; three
+// of them are grey in their upper two thirds: a reader that converts colours only to learn that a picture is
+// no barcode pays here.
+const QByteArray &ticketWithPhotosPdf()
+{
+    static const QByteArray data = [] {
+        const auto barcode
+            = Test::renderBarcode(QByteArray("TESTTICKET 0123456789 ABCDEFGHIJ"), Test::BarcodeSymbology::Aztec)
+                  .convertToFormat(QImage::Format_Grayscale8);
+        QByteArray samples;
+        for (int y = 0; y < barcode.height(); ++y) {
+            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
+        }
+        Test::RawPdfWriter w;
+        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
+        Test::RawPdfWriter::Page ticket;
+        ticket.content = "BT /F1 12 Tf 50 780 Td (Booking ABC123 Passenger MUELLER HANS) Tj ET\n"
+                         "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
+        ticket.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
+        w.addPage(ticket);
+
+        Test::RawPdfWriter::Page photos;
+        photos.content = "BT /F1 12 Tf 50 800 Td (Your trip in pictures) Tj ET\n";
+        for (int i = 0; i < 6; ++i) {
+            QImage photo(600, 600, QImage::Format_RGB888);
+            for (int y = 0; y < photo.height(); ++y) {
+                for (int x = 0; x < photo.width(); ++x) {
+                    // Sky over a meadow: colour from the first row on, as in most photos.
+                    photo.setPixelColor(x, y,
+                        y < 300 ? QColor(80 + y / 8, 140 + y / 10, 230)
+                                : QColor((x * 7 + i * 40) % 256, 160 + (y * 3) % 90, 60));
+                }
+            }
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPEG", 85);
+            const int photoObj = w.addImage(600, 600, "/DeviceRGB", 8, jpeg, false, "/Filter /DCTDecode");
+            photos.content += "q 160 0 0 160 " + QByteArray::number(40 + (i % 3) * 180) + ' '
+                + QByteArray::number(420 - (i / 3) * 200) + " cm /P" + QByteArray::number(i) + " Do Q\n";
+            photos.resources += "/P" + QByteArray::number(i) + ' ' + QByteArray::number(photoObj) + " 0 R ";
+        }
+        photos.resources = "/XObject << " + photos.resources + ">>";
+        w.addPage(photos);
+        return w.write();
+    }();
+    return data;
+}
+
+void BM_ExtractTicketWithPhotosPdf(benchmark::State &state)
+{
+    const auto &data = ticketWithPhotosPdf();
+    for (auto _ : state) {
+        ExtractorEngine engine;
+        engine.setData(data, u"ticket.pdf");
+        benchmark::DoNotOptimize(engine.extract());
+    }
+}
+
+void BM_ExtractTicketWithPhotosPdfFloor(benchmark::State &state)
+{
+    runPdfTicketFloor(state, ticketWithPhotosPdf(), 3, ZXing::BarcodeFormat::Aztec, 2);
+}
 } // namespace
 
 BENCHMARK(BM_PdfDocumentText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopplerTextOutputDev)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractTicketPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractTicketPdfFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractTicketWithPhotosPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractTicketWithPhotosPdfFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

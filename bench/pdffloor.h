@@ -19,8 +19,9 @@
 #include <cstring>
 #include <memory>
 
+/// The floor for a ticket of @p pages pages: the text of each page, then the barcode image @p imageObject.
 inline void runPdfTicketFloor(
-    benchmark::State &state, const QByteArray &pdf, int imageObject, ZXing::BarcodeFormat format)
+    benchmark::State &state, const QByteArray &pdf, int imageObject, ZXing::BarcodeFormat format, int pages = 1)
 {
     if (!globalParams) {
         globalParams = std::make_unique<GlobalParams>();
@@ -31,10 +32,13 @@ inline void runPdfTicketFloor(
     hints.setIsPure(true);
     for (auto _ : state) {
         PDFDoc doc(new MemStream(pdf.constData(), 0, pdf.size(), Object(objNull)));
-        TextOutputDev dev(nullptr, false, 0, false, false);
-        doc.displayPageSlice(&dev, 1, 72, 72, 0, false, true, false, -1, -1, -1, -1);
-        const PDFRectangle *box = doc.getPage(1)->getCropBox();
-        std::unique_ptr<GooString> text(dev.getText(box->x1, box->y1, box->x2, box->y2));
+        for (int page = 1; page <= pages; ++page) {
+            TextOutputDev dev(nullptr, false, 0, false, false);
+            doc.displayPageSlice(&dev, page, 72, 72, 0, false, true, false, -1, -1, -1, -1);
+            const PDFRectangle *box = doc.getPage(page)->getCropBox();
+            std::unique_ptr<GooString> text(dev.getText(box->x1, box->y1, box->x2, box->y2));
+            benchmark::DoNotOptimize(text);
+        }
 
         Object obj = doc.getXRef()->fetch(imageObject, 0);
         Dict *dict = obj.streamGetDict();

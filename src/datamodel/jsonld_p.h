@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include <QLatin1String>
 #include <QVector>
 
@@ -20,6 +22,6 @@ const QMetaObject *gadgetMetaObject(int metaTypeId);
 /// Writes @p value into a gadget property, storing a subclass object in a property of its base class.
 bool writeConvertedProperty(const QMetaProperty &prop, void *gadget, const QVariant &value);
 /// The names in the JSON-LD type registry, in registry order; for its order checks.
-QVector<const char *> registeredTypeNames();
+ORVANE_TESTS_EXPORT QVector<const char *> registeredTypeNames();
 } // namespace JsonLd
 } // namespace Orvane

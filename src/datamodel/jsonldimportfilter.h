@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -8,7 +10,7 @@ namespace Orvane {
 /// Normalisation of JSON-LD from foreign producers into the shapes the value classes know.
 namespace JsonLdImportFilter {
 /// One incoming object as an array of normalised objects (possibly empty).
-QJsonArray filterObject(const QJsonObject &object);
+ORVANE_TESTS_EXPORT QJsonArray filterObject(const QJsonObject &object);
 } // namespace JsonLdImportFilter
 
 } // namespace Orvane

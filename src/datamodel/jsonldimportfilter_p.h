@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "jsonldfilterengine.h"
 
 #include <cstddef>
@@ -7,11 +9,11 @@
 namespace Orvane {
 namespace JsonLdImportFilter {
 // The engine tables of the import normalisation; exposed for their order checks.
-extern const JsonLdFilterEngine::TypeMapping typeMappings[];
-extern const std::size_t typeMappingsCount;
-extern const JsonLdFilterEngine::TypeFilter typeFilters[];
-extern const std::size_t typeFiltersCount;
-extern const JsonLdFilterEngine::PropertyMapping propertyMappings[];
-extern const std::size_t propertyMappingsCount;
+extern ORVANE_TESTS_EXPORT const JsonLdFilterEngine::TypeMapping typeMappings[];
+extern ORVANE_TESTS_EXPORT const std::size_t typeMappingsCount;
+extern ORVANE_TESTS_EXPORT const JsonLdFilterEngine::TypeFilter typeFilters[];
+extern ORVANE_TESTS_EXPORT const std::size_t typeFiltersCount;
+extern ORVANE_TESTS_EXPORT const JsonLdFilterEngine::PropertyMapping propertyMappings[];
+extern ORVANE_TESTS_EXPORT const std::size_t propertyMappingsCount;
 } // namespace JsonLdImportFilter
 } // namespace Orvane

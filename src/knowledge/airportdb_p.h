@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "knowledge/knowledgedb.h"
 
 namespace Orvane {
@@ -16,8 +18,8 @@ struct Airport
 };
 static_assert(sizeof(Airport) == 12, "airport rows are 12 bytes");
 
-extern const Airport airportTable[];
-extern const int airportCount;
+extern ORVANE_TESTS_EXPORT const Airport airportTable[];
+extern ORVANE_TESTS_EXPORT const int airportCount;
 
 } // namespace KnowledgeDb
 } // namespace Orvane

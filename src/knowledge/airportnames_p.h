@@ -32,14 +32,14 @@ struct AirportSharedToken
 };
 static_assert(sizeof(AirportSharedToken) == 8, "shared token rows are 8 bytes");
 
-extern const AirportUniqueToken airportUniqueTokenTable[];
-extern const int airportUniqueTokenCount;
-extern const char airportUniqueTokenPool[];
-extern const AirportSharedToken airportSharedTokenTable[];
-extern const int airportSharedTokenCount;
-extern const char airportSharedTokenPool[];
-extern const uint16_t airportSharedTokenLists[];
-extern const int airportSharedTokenListSize;
+extern ORVANE_TESTS_EXPORT const AirportUniqueToken airportUniqueTokenTable[];
+extern ORVANE_TESTS_EXPORT const int airportUniqueTokenCount;
+extern ORVANE_TESTS_EXPORT const char airportUniqueTokenPool[];
+extern ORVANE_TESTS_EXPORT const AirportSharedToken airportSharedTokenTable[];
+extern ORVANE_TESTS_EXPORT const int airportSharedTokenCount;
+extern ORVANE_TESTS_EXPORT const char airportSharedTokenPool[];
+extern ORVANE_TESTS_EXPORT const uint16_t airportSharedTokenLists[];
+extern ORVANE_TESTS_EXPORT const int airportSharedTokenListSize;
 
 /// The form in which name words are compared and stored in the tables.
 ORVANE_EXPORT QString normalizeNameFragment(const QString &word);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "engine/extractordocumentprocessor.h"
 
 namespace Orvane {
 
 /// HTML pages: data-URL images and the page text as children, JSON-LD and microdata as result.
-class HtmlDocumentProcessor : public ExtractorDocumentProcessor
+class ORVANE_TESTS_EXPORT HtmlDocumentProcessor : public ExtractorDocumentProcessor
 {
 public:
     HtmlDocumentProcessor();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "engine/extractordocumentprocessor.h"
 
 namespace Orvane {
 
 /// iCalendar data: one "internal/event" child per event.
-class IcalCalendarProcessor : public ExtractorDocumentProcessor
+class ORVANE_TESTS_EXPORT IcalCalendarProcessor : public ExtractorDocumentProcessor
 {
 public:
     IcalCalendarProcessor();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "engine/extractordocumentprocessor.h"
 
 namespace Orvane {
 
 /// E-mail messages and mailbox files: parts become child nodes, the Date header the context date,
 /// and filters match header fields.
-class MimeDocumentProcessor : public ExtractorDocumentProcessor
+class ORVANE_TESTS_EXPORT MimeDocumentProcessor : public ExtractorDocumentProcessor
 {
 public:
     MimeDocumentProcessor();

@@ -1,17 +1,23 @@
+#include "datamodel/extractorvalidator.h"
+#include "datamodel/jsonlddocument.h"
 #include "engine/extractorcapabilities.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
+#include "postprocessing/extractorpostprocessor.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 using namespace Orvane;
 
@@ -21,7 +27,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvane-extractor"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Extracts reservations from a booking document as JSON-LD."));
+    parser.setApplicationDescription(QStringLiteral("Extracts reservations from booking documents as JSON-LD."));
     parser.addHelpOption();
     QCommandLineOption contextDateOpt({ QStringLiteral("c"), QStringLiteral("context-date") },
         QStringLiteral("Date the document is seen from (ISO 8601)."), QStringLiteral("date"));
@@ -33,25 +39,24 @@ int main(int argc, char **argv)
     // the caller cannot select most script extractors), so the full selection is made here
     QCommandLineOption extractorsOpt(QStringLiteral("extractors"),
         QStringLiteral("Extractors the caller selected, separated by ';' (a hint)."), QStringLiteral("names"));
-    QCommandLineOption noValidationOpt(
-        QStringLiteral("no-validation"), QStringLiteral("Do not validate the result (it is never validated here)."));
+    QCommandLineOption noValidationOpt(QStringLiteral("no-validation"),
+        QStringLiteral("Print the raw result, as --raw (the caller post-processes and validates)."));
     QCommandLineOption searchPathOpt(QStringLiteral("additional-search-path"),
         QStringLiteral("Further directory with extractor scripts; may be repeated."), QStringLiteral("dir"));
-    parser.addOptions({ contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt });
-    parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("Input file; standard input when absent."), QStringLiteral("[file]"));
+    QCommandLineOption rawOpt(
+        QStringLiteral("raw"), QStringLiteral("Print what the engine found, without post-processing and validation."));
+    parser.addOptions(
+        { contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt, rawOpt });
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QStringLiteral("Input files, extracted each on its own and post-processed together; standard input when "
+                       "absent."),
+        QStringLiteral("[file...]"));
     parser.process(app);
 
     QTextStream err(stderr);
     if (parser.isSet(capabilitiesOpt)) {
         QTextStream(stdout) << ExtractorCapabilities::capabilitiesString();
         return 0;
-    }
-
-    const auto args = parser.positionalArguments();
-    if (args.size() > 1) {
-        err << "orvane-extractor: at most one input file\n";
-        return 2;
     }
 
     QDateTime contextDate;
@@ -64,39 +69,76 @@ int main(int argc, char **argv)
         }
     }
 
-    QFile file;
-    QString fileName;
-    if (args.isEmpty()) {
-        if (!file.open(stdin, QFile::ReadOnly)) {
-            err << "orvane-extractor: cannot read standard input: " << file.errorString() << '\n';
-            return 1;
-        }
-    } else {
-        fileName = args.front();
-        file.setFileName(fileName);
-        if (QFileInfo(fileName).isDir() || !file.open(QFile::ReadOnly)) {
-            err << "orvane-extractor: cannot read " << fileName << ": "
-                << (file.error() == QFile::NoError ? QStringLiteral("is a directory") : file.errorString()) << '\n';
-            return 1;
-        }
-    }
-    const auto data = file.readAll();
-
-    ExtractorEngine engine;
     if (parser.isSet(searchPathOpt)) {
         ExtractorRepository repository;
         repository.setAdditionalSearchPaths(parser.values(searchPathOpt));
         repository.reload();
     }
-    if (contextDate.isValid()) {
-        engine.setContextDate(contextDate);
+
+    // The library's separate-process mode post-processes in the application: its output stays raw.
+    const bool raw = parser.isSet(rawOpt) || parser.isSet(noValidationOpt) || parser.isSet(extractorsOpt);
+    const auto mimeType = parser.value(mimeTypeOpt);
+
+    QJsonArray rawResult;
+    ExtractorPostprocessor postprocessor;
+    bool anyExtracted = false;
+    bool anyFailed = false;
+    const auto extractOne = [&](const QByteArray &data, const QString &fileName) {
+        ExtractorEngine engine;
+        if (contextDate.isValid()) {
+            engine.setContextDate(contextDate);
+        }
+        engine.setData(data, QFileInfo(fileName).fileName(), mimeType);
+        if (engine.rootDocumentNode().isNull()) {
+            err << "orvane-extractor: " << (fileName.isEmpty() ? QStringLiteral("standard input") : fileName)
+                << ": unknown or unreadable input format\n";
+            anyFailed = true;
+            return;
+        }
+        const auto result = engine.extract();
+        anyExtracted = true;
+        if (raw) {
+            for (const auto &v : result) {
+                rawResult.push_back(v);
+            }
+            return;
+        }
+        // Each document is seen from its own date: a mail's, a PDF's, or the one given.
+        postprocessor.setContextDate(contextDate.isValid() ? contextDate : engine.rootDocumentNode().contextDateTime());
+        postprocessor.process(JsonLdDocument::fromJson(result));
+    };
+
+    const auto args = parser.positionalArguments();
+    if (args.isEmpty()) {
+        QFile file;
+        if (!file.open(stdin, QFile::ReadOnly)) {
+            err << "orvane-extractor: cannot read standard input: " << file.errorString() << '\n';
+            return 1;
+        }
+        extractOne(file.readAll(), QString());
     }
-    engine.setData(data, QFileInfo(fileName).fileName(), parser.value(mimeTypeOpt));
-    if (engine.rootDocumentNode().isNull()) {
-        err << "orvane-extractor: unknown or unreadable input format\n";
-        return 1;
+    for (const auto &fileName : args) {
+        QFile file(fileName);
+        if (QFileInfo(fileName).isDir() || !file.open(QFile::ReadOnly)) {
+            err << "orvane-extractor: cannot read " << fileName << ": "
+                << (file.error() == QFile::NoError ? QStringLiteral("is a directory") : file.errorString()) << '\n';
+            anyFailed = true;
+            continue;
+        }
+        extractOne(file.readAll(), fileName);
     }
-    const auto result = engine.extract();
-    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Indented);
-    return 0;
+
+    if (anyExtracted) {
+        if (!raw) {
+            ExtractorValidator validator;
+            const auto values = postprocessor.result();
+            QVector<QVariant> valid;
+            valid.reserve(values.size());
+            std::copy_if(values.begin(), values.end(), std::back_inserter(valid),
+                [&validator](const QVariant &v) { return validator.isValidElement(v); });
+            rawResult = JsonLdDocument::toJson(valid);
+        }
+        QTextStream(stdout) << QJsonDocument(rawResult).toJson(QJsonDocument::Indented);
+    }
+    return anyFailed ? 1 : 0;
 }

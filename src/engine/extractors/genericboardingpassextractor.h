@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "engine/abstractextractor.h"
 #include "engine/extractorfilter.h"
 
@@ -7,7 +9,7 @@ namespace Orvane {
 
 /// Completes the flights of boarding-pass barcodes in a PDF from the text of the page each barcode is on:
 /// airport names, terminals and, where the page allows only one reading, boarding, departure and arrival times.
-class GenericBoardingPassExtractor : public AbstractExtractor
+class ORVANE_TESTS_EXPORT GenericBoardingPassExtractor : public AbstractExtractor
 {
 public:
     GenericBoardingPassExtractor();

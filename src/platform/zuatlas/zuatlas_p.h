@@ -56,28 +56,28 @@ struct Region
 };
 
 // Zones sorted by id; zone number n (1-based) is row n - 1.
-extern const char zoneNames[];
-extern const Zone zones[];
-extern const int zoneCount;
+extern ORVANE_TESTS_EXPORT const char zoneNames[];
+extern ORVANE_TESTS_EXPORT const Zone zones[];
+extern ORVANE_TESTS_EXPORT const int zoneCount;
 
-extern const uint32_t zoneGridTop[1 << (2 * TopDepth)];
-extern const ZoneBlock zoneBlocks[];
-extern const int zoneBlockCount;
+extern ORVANE_TESTS_EXPORT const uint32_t zoneGridTop[1 << (2 * TopDepth)];
+extern ORVANE_TESTS_EXPORT const ZoneBlock zoneBlocks[];
+extern ORVANE_TESTS_EXPORT const int zoneBlockCount;
 
 // Sorted by alpha2.
-extern const Country countries[];
-extern const int countryCount;
-extern const uint16_t countryZones[]; // zone numbers
+extern ORVANE_TESTS_EXPORT const Country countries[];
+extern ORVANE_TESTS_EXPORT const int countryCount;
+extern ORVANE_TESTS_EXPORT const uint16_t countryZones[]; // zone numbers
 
 // Sorted by the folded name's bytes (shorter first on a common prefix).
-extern const char countryNamePool[];
-extern const CountryName countryNames[];
-extern const int countryNameCount;
+extern ORVANE_TESTS_EXPORT const char countryNamePool[];
+extern ORVANE_TESTS_EXPORT const CountryName countryNames[];
+extern ORVANE_TESTS_EXPORT const int countryNameCount;
 
 // Sorted by code.
-extern const Region regions[];
-extern const int regionCount;
-extern const uint16_t regionZones[]; // zone numbers
+extern ORVANE_TESTS_EXPORT const Region regions[];
+extern ORVANE_TESTS_EXPORT const int regionCount;
+extern ORVANE_TESTS_EXPORT const uint16_t regionZones[]; // zone numbers
 
 /// Name key of the name table: case-folded, decomposed, marks dropped, punctuation and
 /// whitespace runs as one blank, as UTF-8.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_export.h"
+
 #include "pdfimage.h"
 #include "pdfpathgroup_p.h"
 
@@ -41,7 +43,7 @@ struct PdfImageRefHash
 /// Decoded raster images of one document.
 using PdfImageCache = std::unordered_map<PdfImageRef, QImage, PdfImageRefHash>;
 
-class PdfImagePrivate : public QSharedData
+class ORVANE_TESTS_EXPORT PdfImagePrivate : public QSharedData
 {
 public:
     PdfImagePrivate();

@@ -35,14 +35,62 @@ private:
     }
 
 private Q_SLOTS:
-    void testFile()
+    // --raw, and the arguments of the library's separate-process mode, give the engine's output as it is.
+    void testRaw_data()
     {
-        const auto r = run({ example() });
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("raw") << QStringList { QStringLiteral("--raw") };
+        QTest::newRow("separate-process protocol") << QStringList { QStringLiteral("--context-date"), QString(),
+            QStringLiteral("--extractors"), QString(), QStringLiteral("--no-validation") };
+    }
+    void testRaw()
+    {
+        QFETCH(QStringList, args);
+        const auto r = run(args << example());
         QCOMPARE(r.exitCode, 0);
         QFile f(example());
         QVERIFY(f.open(QFile::ReadOnly));
-        // the objects as they came: the engine neither normalises nor post-processes
         QCOMPARE(QJsonDocument::fromJson(r.out), QJsonDocument::fromJson(f.readAll()));
+    }
+
+    // By default the result is post-processed (the airport completed from the knowledge database)
+    // and what the validator rejects (an event without a start) is dropped.
+    void testPostprocessed()
+    {
+        const auto r = run({ example() });
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 1);
+        const auto airport = result.at(0)
+                                 .toObject()
+                                 .value(QLatin1String("reservationFor"))
+                                 .toObject()
+                                 .value(QLatin1String("departureAirport"))
+                                 .toObject();
+        QCOMPARE(airport.value(QLatin1String("iataCode")).toString(), QLatin1String("TXL"));
+        QCOMPARE(airport.value(QLatin1String("address")).toObject().value(QLatin1String("addressCountry")).toString(),
+            QLatin1String("DE"));
+        QVERIFY(airport.value(QLatin1String("geo")).toObject().contains(QLatin1String("latitude")));
+    }
+
+    // Several files of one booking come out as one array, merged and in order; an unreadable one is
+    // named and fails the run without stopping the others.
+    void testSeveralFiles()
+    {
+        const auto dir = qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/");
+        const auto r = run({ dir + QLatin1String("later.jsonld"), dir + QLatin1String("example.eml"),
+            dir + QLatin1String("example.eml") });
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 2);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("reservationNumber")).toString(), QLatin1String("XKCD42"));
+        QCOMPARE(result.at(1).toObject().value(QLatin1String("reservationNumber")).toString(), QLatin1String("LATER1"));
+
+        const auto failed = run({ dir + QLatin1String("later.jsonld"), QStringLiteral("/nonexistent/file.pdf"),
+            dir + QLatin1String("example.eml") });
+        QCOMPARE(failed.exitCode, 1);
+        QVERIFY(failed.err.contains("/nonexistent/file.pdf"));
+        QCOMPARE(QJsonDocument::fromJson(failed.out).array(), result);
     }
 
     // An e-mail whose HTML part carries the reservation: the message's Date becomes its modifiedTime.
@@ -94,7 +142,9 @@ private Q_SLOTS:
     {
         QFile f(example());
         QVERIFY(f.open(QFile::ReadOnly));
-        const auto r = run({ QStringLiteral("--context-date"), QStringLiteral("2026-02-01T12:00:00Z") }, f.readAll());
+        const auto r
+            = run({ QStringLiteral("--raw"), QStringLiteral("--context-date"), QStringLiteral("2026-02-01T12:00:00Z") },
+                f.readAll());
         QCOMPARE(r.exitCode, 0);
         const auto result = QJsonDocument::fromJson(r.out).array();
         QCOMPARE(result.size(), 2);
@@ -107,7 +157,8 @@ private Q_SLOTS:
     void testMimeType()
     {
         const auto r
-            = run({ QStringLiteral("--mime-type"), QStringLiteral("application/json") }, "{\"@type\":\"Event\"}");
+            = run({ QStringLiteral("--raw"), QStringLiteral("--mime-type"), QStringLiteral("application/json") },
+                "{\"@type\":\"Event\"}");
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QJsonDocument::fromJson(r.out).array().size(), 1);
     }
@@ -124,7 +175,6 @@ private Q_SLOTS:
             << QByteArray("hello world");
         QTest::newRow("bad context date") << QStringList { QStringLiteral("--context-date"),
             QStringLiteral("yesterday") } << QByteArray("hello world");
-        QTest::newRow("two files") << QStringList { example(), example() } << QByteArray();
     }
     void testErrors()
     {

@@ -1,0 +1,172 @@
+// Extraction followed by post-processing, as an application runs them: a boarding-pass PDF, the
+// stations of a UIC ticket, and a mail whose confirmation and attached ticket describe one trip.
+#include "postprocessing/extractorpostprocessor.h"
+
+#include "datamodel/jsonlddocument.h"
+#include "engine/extractordocumentnode.h"
+#include "engine/extractorengine.h"
+#include "reservationfixtures.h"
+#include "support/barcoderenderer.h"
+#include "support/iatabcbpbuilder.h"
+#include "support/pdffixtures.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace Orvane;
+using namespace Orvane::Test;
+
+namespace {
+QVector<QVariant> extractAndPostprocess(const QByteArray &data, const QString &fileName = {})
+{
+    ExtractorEngine engine;
+    engine.setData(data, fileName);
+    const auto json = engine.extract();
+    ExtractorPostprocessor p;
+    p.setContextDate(engine.rootDocumentNode().contextDateTime());
+    p.process(JsonLdDocument::fromJson(json));
+    return p.result();
+}
+
+QByteArray boardingPassPdf()
+{
+    BcbpPass pass;
+    pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
+    pass.legs[0].from = QStringLiteral("MUC");
+    pass.legs[0].to = QStringLiteral("HAM");
+    pass.legs[0].flightNumber = QStringLiteral("2060");
+    pass.legs[0].dayOfFlight = QStringLiteral("075");
+    const auto barcode
+        = renderBarcode(buildIataBcbp(pass).toLatin1(), BarcodeSymbology::PDF417, BarcodeEncoding::Utf8, 1);
+    const auto pdf = writeQtPdf(1, [&barcode](QPainter &p, int) {
+        p.setFont(QFont(QStringLiteral("Sans"), 10));
+        p.drawText(50, 60, QStringLiteral("BOARDING PASS"));
+        p.drawText(50, 80, QStringLiteral("MUSTERMANN/ERIKA"));
+        p.drawText(50, 100, QStringLiteral("From Munich T2"));
+        p.drawText(50, 120, QStringLiteral("To Hamburg"));
+        p.drawText(50, 140, QStringLiteral("Boarding 07:35   Departure 08:00   Gate G12"));
+        p.drawImage(QRectF(50, 200, barcode.width(), barcode.height()), barcode);
+    });
+    return pinCreationDate(pdf, "20240301090000");
+}
+
+TrainStation uicStation(const QString &name, const QString &id, const QString &country = {})
+{
+    auto s = place<TrainStation>(name);
+    s.setIdentifier(id);
+    PostalAddress addr;
+    addr.setAddressCountry(country);
+    s.setAddress(addr);
+    return s;
+}
+} // namespace
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void testBoardingPassPdf()
+    {
+        const auto result = extractAndPostprocess(boardingPassPdf(), QStringLiteral("boarding-pass.pdf"));
+        QCOMPARE(result.size(), 1);
+        const auto res = result.at(0).value<FlightReservation>();
+        QCOMPARE(res.underName().value<Person>().name(), QStringLiteral("ERIKA MUSTERMANN"));
+        const auto flight = res.reservationFor().value<Flight>();
+        QCOMPARE(flight.departureAirport().name(), QStringLiteral("Munich"));
+        QCOMPARE(flight.departureTerminal(), QStringLiteral("2"));
+        QCOMPARE(flight.arrivalAirport().name(), QStringLiteral("Hamburg"));
+        QVERIFY(flight.departureAirport().geo().isValid());
+        QVERIFY(flight.arrivalAirport().geo().isValid());
+        QCOMPARE(flight.arrivalAirport().address().addressCountry(), QStringLiteral("DE"));
+        QCOMPARE(flight.departureTime(), zonedTime("Europe/Berlin", 2024, 3, 15, 8, 0));
+        QCOMPARE(flight.departureTime().timeZone().id(), QByteArray("Europe/Berlin"));
+        QCOMPARE(flight.boardingTime(), zonedTime("Europe/Berlin", 2024, 3, 15, 7, 35));
+    }
+
+    // Built as the UIC 918.3 document processor gives them: raw "uic:" station codes, except for
+    // Germany (80), whose codes the processor drops for the country alone.
+    void testUicStations()
+    {
+        TrainTrip trip;
+        trip.setDepartureStation(uicStation(QStringLiteral("ZUERICH HB"), QStringLiteral("uic:8503000")));
+        trip.setArrivalStation(uicStation(QStringLiteral("AMSTERDAM C"), QStringLiteral("uic:8400058")));
+        trip.setDepartureDay(QDate(2024, 6, 10));
+        TrainTrip feeder;
+        feeder.setDepartureStation(uicStation(QStringLiteral("KARLSRUHE HBF"), {}, QStringLiteral("DE")));
+        feeder.setArrivalStation(uicStation(QStringLiteral("BASEL SBB"), QStringLiteral("uic:8500010")));
+        feeder.setDepartureDay(QDate(2024, 6, 10));
+
+        ExtractorPostprocessor p;
+        p.process({ QVariant::fromValue(reservation<TrainReservation>(QVariant::fromValue(trip), QStringLiteral("U1"))),
+            QVariant::fromValue(reservation<TrainReservation>(QVariant::fromValue(feeder), QStringLiteral("U2"))) });
+        const auto result = p.result();
+        QCOMPARE(result.size(), 2);
+        const auto out = result.at(0).value<TrainReservation>().reservationFor().value<TrainTrip>();
+        QCOMPARE(out.departureStation().address().addressCountry(), QStringLiteral("CH"));
+        QVERIFY(qAbs(out.departureStation().geo().latitude() - 47.378f) < 0.01f);
+        QCOMPARE(out.arrivalStation().address().addressCountry(), QStringLiteral("NL"));
+        QVERIFY(qAbs(out.arrivalStation().geo().longitude() - 4.899f) < 0.01f);
+        const auto feederOut = result.at(1).value<TrainReservation>().reservationFor().value<TrainTrip>();
+        QCOMPARE(feederOut.departureStation().address().addressCountry(), QStringLiteral("DE"));
+        QVERIFY(!feederOut.departureStation().geo().isValid());
+        QCOMPARE(feederOut.arrivalStation().address().addressCountry(), QStringLiteral("CH"));
+    }
+
+    // The confirmation has times and station names, the attached ticket (as its processor gives it)
+    // the day and the station codes: one reservation through the train-trip identity.
+    void testMailWithTicket()
+    {
+        const QByteArray html
+            = "<html><head><script type=\"application/ld+json\">\n"
+              "{\"@context\": \"http://schema.org\", \"@type\": \"TrainReservation\", \"reservationNumber\": "
+              "\"K4ZT9P\",\n"
+              " \"reservationFor\": {\"@type\": \"TrainTrip\", \"trainNumber\": \"IC 567\",\n"
+              "  \"departureStation\": {\"@type\": \"TrainStation\", \"name\": \"Zürich HB\"},\n"
+              "  \"arrivalStation\": {\"@type\": \"TrainStation\", \"name\": \"Basel SBB\"},\n"
+              "  \"departureTime\": \"2024-06-10T09:02:00\", \"arrivalTime\": \"2024-06-10T09:55:00\"}}\n"
+              "</script></head><body><p>Your trip is booked.</p></body></html>";
+        const QByteArray ticket = "[{\"@context\": \"http://schema.org\", \"@type\": \"TrainReservation\",\n"
+                                  " \"reservationNumber\": \"K4ZT9P\",\n"
+                                  " \"reservedTicket\": {\"@type\": \"Ticket\", \"name\": \"Sparbillett\", "
+                                  "\"ticketToken\": \"aztecbin:AQID\"},\n"
+                                  " \"reservationFor\": {\"@type\": \"TrainTrip\", \"trainNumber\": \"567\", "
+                                  "\"departureDay\": \"2024-06-10\",\n"
+                                  "  \"departureStation\": {\"@type\": \"TrainStation\", \"name\": \"ZUERICH HB\", "
+                                  "\"identifier\": \"uic:8503000\"},\n"
+                                  "  \"arrivalStation\": {\"@type\": \"TrainStation\", \"name\": \"BASEL SBB\", "
+                                  "\"identifier\": \"uic:8500010\"}}}]";
+        QByteArray mail = "From: Rail <tickets@rail.example>\r\n"
+                          "To: erika@example.org\r\n"
+                          "Subject: Your ticket\r\n"
+                          "Date: Mon, 03 Jun 2024 10:00:00 +0200\r\n"
+                          "MIME-Version: 1.0\r\n"
+                          "Content-Type: multipart/mixed; boundary=\"B\"\r\n"
+                          "\r\n"
+                          "--B\r\n"
+                          "Content-Type: text/html; charset=utf-8\r\n"
+                          "Content-Transfer-Encoding: base64\r\n"
+                          "\r\n"
+            + html.toBase64()
+            + "\r\n--B\r\n"
+              "Content-Type: application/ld+json; name=\"ticket.jsonld\"\r\n"
+              "Content-Disposition: attachment; filename=\"ticket.jsonld\"\r\n"
+              "Content-Transfer-Encoding: base64\r\n"
+              "\r\n"
+            + ticket.toBase64() + "\r\n--B--\r\n";
+
+        const auto result = extractAndPostprocess(mail);
+        QCOMPARE(result.size(), 1);
+        const auto res = result.at(0).value<TrainReservation>();
+        QCOMPARE(res.reservedTicket().value<Ticket>().name(), QStringLiteral("Sparbillett"));
+        const auto trip = res.reservationFor().value<TrainTrip>();
+        QCOMPARE(trip.departureTime(), zonedTime("Europe/Zurich", 2024, 6, 10, 9, 2));
+        QCOMPARE(trip.arrivalTime(), zonedTime("Europe/Zurich", 2024, 6, 10, 9, 55));
+        QCOMPARE(trip.departureStation().name(), QStringLiteral("Zürich HB"));
+        QCOMPARE(trip.departureStation().identifier(), QStringLiteral("uic:8503000"));
+        QCOMPARE(trip.departureStation().address().addressCountry(), QStringLiteral("CH"));
+        QVERIFY(trip.arrivalStation().geo().isValid());
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "endtoendtest.moc"
