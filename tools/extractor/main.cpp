@@ -1,10 +1,13 @@
+#include "calendar/calendarhandler.h"
 #include "datamodel/extractorvalidator.h"
 #include "datamodel/jsonlddocument.h"
 #include "engine/extractorcapabilities.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
+#include "platform/zuagenda/calendar.h"
 #include "postprocessing/extractorpostprocessor.h"
+#include "postprocessing/mergeutil.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,12 +17,39 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 using namespace Orvane;
+
+// One event per booked thing: the reservations of all its travellers go into it.
+static QByteArray calendarOf(const QVector<QVariant> &values)
+{
+    QVector<QVector<QVariant>> batches;
+    for (const auto &value : values) {
+        if (!CalendarHandler::canCreateEvent(value)) {
+            continue;
+        }
+        const auto it = std::find_if(batches.begin(), batches.end(),
+            [&value](const QVector<QVariant> &batch) { return MergeUtil::isSameIncidence(batch.front(), value); });
+        if (it == batches.end()) {
+            batches.push_back({ value });
+        } else {
+            it->push_back(value);
+        }
+    }
+    ZuAgenda::Calendar::Ptr calendar(new ZuAgenda::MemoryCalendar(QTimeZone::systemTimeZone()));
+    for (const auto &batch : batches) {
+        ZuAgenda::Event::Ptr event(new ZuAgenda::Event);
+        event->setUid(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        CalendarHandler::fillEvent(batch, event);
+        calendar->addEvent(event);
+    }
+    return ZuAgenda::ICalFormat().toString(calendar);
+}
 
 int main(int argc, char **argv)
 {
@@ -45,8 +75,12 @@ int main(int argc, char **argv)
         QStringLiteral("Further directory with extractor scripts; may be repeated."), QStringLiteral("dir"));
     QCommandLineOption rawOpt(
         QStringLiteral("raw"), QStringLiteral("Print what the engine found, without post-processing and validation."));
-    parser.addOptions(
-        { contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt, rawOpt });
+    QCommandLineOption outputOpt({ QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("Output format: \"jsonld\" (the default) or \"ical\" (one calendar event per trip, stay or "
+                       "event)."),
+        QStringLiteral("format"), QStringLiteral("jsonld"));
+    parser.addOptions({ contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt,
+        rawOpt, outputOpt });
     parser.addPositionalArgument(QStringLiteral("files"),
         QStringLiteral("Input files, extracted each on its own and post-processed together; standard input when "
                        "absent."),
@@ -57,6 +91,12 @@ int main(int argc, char **argv)
     if (parser.isSet(capabilitiesOpt)) {
         QTextStream(stdout) << ExtractorCapabilities::capabilitiesString();
         return 0;
+    }
+
+    const auto output = parser.value(outputOpt);
+    if (output != QLatin1String("jsonld") && output != QLatin1String("ical")) {
+        err << "orvane-extractor: unknown output format: " << output << '\n';
+        return 2;
     }
 
     QDateTime contextDate;
@@ -129,16 +169,22 @@ int main(int argc, char **argv)
     }
 
     if (anyExtracted) {
+        QVector<QVariant> values;
         if (!raw) {
             ExtractorValidator validator;
-            const auto values = postprocessor.result();
-            QVector<QVariant> valid;
-            valid.reserve(values.size());
-            std::copy_if(values.begin(), values.end(), std::back_inserter(valid),
+            const auto all = postprocessor.result();
+            values.reserve(all.size());
+            std::copy_if(all.begin(), all.end(), std::back_inserter(values),
                 [&validator](const QVariant &v) { return validator.isValidElement(v); });
-            rawResult = JsonLdDocument::toJson(valid);
+            rawResult = JsonLdDocument::toJson(values);
+        } else if (output == QLatin1String("ical")) {
+            values = JsonLdDocument::fromJson(rawResult);
         }
-        QTextStream(stdout) << QJsonDocument(rawResult).toJson(QJsonDocument::Indented);
+        if (output == QLatin1String("ical")) {
+            QTextStream(stdout) << calendarOf(values);
+        } else {
+            QTextStream(stdout) << QJsonDocument(rawResult).toJson(QJsonDocument::Indented);
+        }
     }
     return anyFailed ? 1 : 0;
 }

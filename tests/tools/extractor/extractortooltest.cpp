@@ -1,6 +1,10 @@
 #include "support/iatabcbpbuilder.h"
 #include "support/pkpassbuilder.h"
 
+#include "calendar/calendarhandler.h"
+#include "datamodel/reservation.h"
+#include "platform/zuagenda/calendar.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,6 +177,8 @@ private Q_SLOTS:
         QTest::newRow("unknown MIME type")
             << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
             << QByteArray("hello world");
+        QTest::newRow("unknown output format")
+            << QStringList { QStringLiteral("--output"), QStringLiteral("xml"), example() } << QByteArray();
         QTest::newRow("bad context date") << QStringList { QStringLiteral("--context-date"),
             QStringLiteral("yesterday") } << QByteArray("hello world");
     }
@@ -184,6 +190,59 @@ private Q_SLOTS:
         QVERIFY(r.exitCode > 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.startsWith("orvane-extractor: "));
+    }
+
+    // The calendar output: the travellers of one flight share its event, a flight known only by its day
+    // and by airports of no known zone has no time for an event.
+    void testIcal()
+    {
+        const QByteArray input = R"([
+            { "@type": "FlightReservation", "reservationNumber": "AAA111",
+              "underName": { "@type": "Person", "name": "Jane Doe" },
+              "reservationFor": { "@type": "Flight", "flightNumber": "1234",
+                "airline": { "@type": "Airline", "iataCode": "LH" },
+                "departureAirport": { "@type": "Airport", "iataCode": "TXL" },
+                "arrivalAirport": { "@type": "Airport", "iataCode": "MUC" },
+                "departureTime": "2026-03-01T08:30:00+01:00", "arrivalTime": "2026-03-01T09:40:00+01:00" } },
+            { "@type": "FlightReservation", "reservationNumber": "BBB222",
+              "underName": { "@type": "Person", "name": "John Doe" },
+              "reservationFor": { "@type": "Flight", "flightNumber": "1234",
+                "airline": { "@type": "Airline", "iataCode": "LH" },
+                "departureAirport": { "@type": "Airport", "iataCode": "TXL" },
+                "arrivalAirport": { "@type": "Airport", "iataCode": "MUC" },
+                "departureTime": "2026-03-01T08:30:00+01:00", "arrivalTime": "2026-03-01T09:40:00+01:00" } },
+            { "@type": "FlightReservation", "reservationNumber": "CCC333",
+              "reservationFor": { "@type": "Flight", "flightNumber": "99", "departureDay": "2026-03-02",
+                "departureAirport": { "@type": "Airport", "name": "Nowhere Field" },
+                "arrivalAirport": { "@type": "Airport", "name": "Elsewhere Strip" } } },
+            { "@type": "TrainReservation", "reservationNumber": "TRAIN1",
+              "reservationFor": { "@type": "TrainTrip", "trainNumber": "ICE 599",
+                "departureStation": { "@type": "TrainStation", "name": "München Hbf" },
+                "arrivalStation": { "@type": "TrainStation", "name": "Berlin Hbf" },
+                "departureTime": "2026-03-04T09:00:00+01:00" } }
+        ])";
+        const auto json = run({}, input);
+        QCOMPARE(json.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(json.out).array().size(), 4);
+
+        const auto r = run({ QStringLiteral("--output"), QStringLiteral("ical") }, input);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith("BEGIN:VCALENDAR"));
+        ZuAgenda::Calendar::Ptr calendar(new ZuAgenda::MemoryCalendar(QTimeZone::systemTimeZone()));
+        QVERIFY(ZuAgenda::ICalFormat().fromRawString(calendar, r.out));
+        const auto events = calendar->events();
+        QCOMPARE(events.size(), 2);
+        QVERIFY(events.at(0)->uid().startsWith(QLatin1String("ORV-")));
+        QVERIFY(events.at(0)->uid() != events.at(1)->uid());
+        QVERIFY(events.at(0)->uid().size() > 4 && events.at(1)->uid().size() > 4);
+
+        QCOMPARE(events.at(0)->summary(), QStringLiteral("Flight LH 1234 from TXL to MUC"));
+        QVERIFY(events.at(0)->description().contains(QLatin1String("Jane Doe")));
+        QVERIFY(events.at(0)->description().contains(QLatin1String("John Doe")));
+        const auto stored = Orvane::CalendarHandler::reservationsForEvent(events.at(0));
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(1).value<Orvane::FlightReservation>().reservationNumber(), QStringLiteral("BBB222"));
+        QCOMPARE(events.at(1)->summary(), QStringLiteral("Train ICE 599 from München Hbf to Berlin Hbf"));
     }
 
     void testCapabilities()
