@@ -107,7 +107,8 @@ private Q_SLOTS:
         QCOMPARE(res.value(QLatin1String("modifiedTime")).toString(), QLatin1String("2024-03-05T14:30:00+01:00"));
     }
 
-    // A wallet pass file: the reservation built from its barcode and fields, stamped with the pass identity.
+    // A wallet pass file: the reservation built from its barcode and fields, stamped with the pass identity
+    // (the engine's own output, before post-processing and validation).
     void testPkPass()
     {
         using namespace Orvane;
@@ -124,7 +125,7 @@ private Q_SLOTS:
         f.write(Test::buildPkPass(json));
         f.close();
 
-        const auto r = run({ f.fileName() });
+        const auto r = run({ QStringLiteral("--raw"), f.fileName() });
         QCOMPARE(r.exitCode, 0);
         const auto result = QJsonDocument::fromJson(r.out).array();
         QCOMPARE(result.size(), 1);
