@@ -168,23 +168,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray();
-        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray();
-        QTest::newRow("too short") << QStringList {} << QByteArray("abc");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray() << QByteArray();
+        QTest::newRow("too short") << QStringList {} << QByteArray("abc")
+                                   << QByteArray("orvane-extractor: standard input: input too small\n");
+        QTest::newRow("too long") << QStringList {} << QByteArray(10'000'001, 'a')
+                                  << QByteArray(
+                                         "orvane-extractor: standard input: input larger than 10,000,000 bytes\n");
         QTest::newRow("unknown MIME type")
             << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
-            << QByteArray("hello world");
-        QTest::newRow("bad context date") << QStringList { QStringLiteral("--context-date"),
-            QStringLiteral("yesterday") } << QByteArray("hello world");
+            << QByteArray("hello world")
+            << QByteArray("orvane-extractor: standard input: unknown or unreadable input format\n");
+        QTest::newRow("bad context date")
+            << QStringList { QStringLiteral("--context-date"), QStringLiteral("yesterday") }
+            << QByteArray("hello world") << QByteArray();
     }
     void testErrors()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
+        QFETCH(QByteArray, message);
         const auto r = run(args, input);
         QVERIFY(r.exitCode > 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.startsWith("orvane-extractor: "));
+        if (!message.isEmpty()) {
+            QCOMPARE(r.err, message);
+        }
     }
 
     void testCapabilities()
