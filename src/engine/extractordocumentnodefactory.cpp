@@ -22,8 +22,6 @@ public:
 };
 } // namespace Orvane
 
-enum : int { MinimumDataSize = 5, MaximumDataSize = 10'000'000 };
-
 ExtractorDocumentNodeFactory::ExtractorDocumentNodeFactory()
     : d(std::make_unique<ExtractorDocumentNodeFactoryPrivate>())
 {

@@ -26,8 +26,12 @@ public:
     ExtractorDocumentNodeFactory(const ExtractorDocumentNodeFactory &) = delete;
     ExtractorDocumentNodeFactory &operator=(const ExtractorDocumentNodeFactory &) = delete;
 
+    /// The sizes of raw data that nodes are made from, in bytes; anything outside gives a null node.
+    static constexpr int MinimumDataSize = 5;
+    static constexpr int MaximumDataSize = 10'000'000;
+
     /// A node for @p data, recognised by @p mimeType if given, else by probing the processors.
-    /// Data shorter than 5 or longer than 10,000,000 bytes gives a null node.
+    /// Data shorter than MinimumDataSize or longer than MaximumDataSize gives a null node.
     ExtractorDocumentNode createNode(
         const QByteArray &data, QStringView fileName = {}, QStringView mimeType = {}) const;
     /// A node for already decoded @p content of type @p mimeType.

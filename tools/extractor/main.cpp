@@ -3,6 +3,7 @@
 #include "datamodel/jsonlddocument.h"
 #include "engine/extractorcapabilities.h"
 #include "engine/extractordocumentnode.h"
+#include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
 #include "platform/zuagenda/calendar.h"
@@ -130,8 +131,14 @@ int main(int argc, char **argv)
         }
         engine.setData(data, QFileInfo(fileName).fileName(), mimeType);
         if (engine.rootDocumentNode().isNull()) {
-            err << "orvane-extractor: " << (fileName.isEmpty() ? QStringLiteral("standard input") : fileName)
-                << ": unknown or unreadable input format\n";
+            const char *reason = "unknown or unreadable input format";
+            if (data.size() < ExtractorDocumentNodeFactory::MinimumDataSize) {
+                reason = "input too small";
+            } else if (data.size() > ExtractorDocumentNodeFactory::MaximumDataSize) {
+                reason = "input larger than 10,000,000 bytes";
+            }
+            err << "orvane-extractor: " << (fileName.isEmpty() ? QStringLiteral("standard input") : fileName) << ": "
+                << reason << "\n";
             anyFailed = true;
             return;
         }

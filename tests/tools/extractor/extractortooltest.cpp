@@ -111,7 +111,8 @@ private Q_SLOTS:
         QCOMPARE(res.value(QLatin1String("modifiedTime")).toString(), QLatin1String("2024-03-05T14:30:00+01:00"));
     }
 
-    // A wallet pass file: the reservation built from its barcode and fields, stamped with the pass identity.
+    // A wallet pass file: the reservation built from its barcode and fields, stamped with the pass identity
+    // (the engine's own output, before post-processing and validation).
     void testPkPass()
     {
         using namespace Orvane;
@@ -128,7 +129,7 @@ private Q_SLOTS:
         f.write(Test::buildPkPass(json));
         f.close();
 
-        const auto r = run({ f.fileName() });
+        const auto r = run({ QStringLiteral("--raw"), f.fileName() });
         QCOMPARE(r.exitCode, 0);
         const auto result = QJsonDocument::fromJson(r.out).array();
         QCOMPARE(result.size(), 1);
@@ -171,25 +172,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray();
-        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray();
-        QTest::newRow("too short") << QStringList {} << QByteArray("abc");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray()
+                                      << QByteArray();
+        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray() << QByteArray();
+        QTest::newRow("too short") << QStringList {} << QByteArray("abc")
+                                   << QByteArray("orvane-extractor: standard input: input too small\n");
+        QTest::newRow("too long") << QStringList {} << QByteArray(10'000'001, 'a')
+                                  << QByteArray(
+                                         "orvane-extractor: standard input: input larger than 10,000,000 bytes\n");
         QTest::newRow("unknown MIME type")
             << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
-            << QByteArray("hello world");
-        QTest::newRow("unknown output format")
-            << QStringList { QStringLiteral("--output"), QStringLiteral("xml"), example() } << QByteArray();
-        QTest::newRow("bad context date") << QStringList { QStringLiteral("--context-date"),
-            QStringLiteral("yesterday") } << QByteArray("hello world");
+            << QByteArray("hello world")
+            << QByteArray("orvane-extractor: standard input: unknown or unreadable input format\n");
+        QTest::newRow("unknown output format") << QStringList { QStringLiteral("--output"), QStringLiteral("xml"),
+            example() } << QByteArray() << QByteArray("orvane-extractor: unknown output format: xml\n");
+        QTest::newRow("bad context date")
+            << QStringList { QStringLiteral("--context-date"), QStringLiteral("yesterday") }
+            << QByteArray("hello world") << QByteArray();
     }
     void testErrors()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
+        QFETCH(QByteArray, message);
         const auto r = run(args, input);
         QVERIFY(r.exitCode > 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.startsWith("orvane-extractor: "));
+        if (!message.isEmpty()) {
+            QCOMPARE(r.err, message);
+        }
     }
 
     // The calendar output: the travellers of one flight share its event, a flight known only by its day
