@@ -19,7 +19,7 @@ UicRailTicketData::UicRailTicketData(const Uic9183Block &block)
     UPERDecoder decoder(BitArrayView(block.content(), uint64_t(block.contentSize())));
     decode(decoder);
     if (decoder.hasError()) {
-        qCWarning(logCategory) << decoder.errorMessage();
+        qCWarning(logCategory).noquote() << decoder.errorMessage();
         m_block = {};
     }
 }
