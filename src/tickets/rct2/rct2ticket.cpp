@@ -191,8 +191,11 @@ QDate Rct2Ticket::firstDayOfValidity() const
 
 Rct2Ticket::Type Rct2Ticket::type() const
 {
-    const auto a = stripBlanksFolded(d->text(0, 14, 38, 1));
-    const auto b = stripBlanksFolded(d->text(1, 14, 38, 1));
+    // Both rows in one walk over the fields: the two lines are those of two one-row reads.
+    const auto rows = d->text(0, 14, 38, 2);
+    const int lineBreak = rows.indexOf(QLatin1Char('\n'));
+    const auto a = stripBlanksFolded(rows.left(lineBreak));
+    const auto b = stripBlanksFolded(rows.mid(lineBreak + 1));
     for (const auto &keyword : TypeKeywords) {
         const auto k = QLatin1String(keyword.text);
         if (a == k || b == k) {

@@ -437,15 +437,30 @@ Person Uic9183Parser::person() const
 namespace {
 enum class End { Departure, Arrival };
 
-TrainStation outboundStation(const Uic9183Parser &parser, End end)
+// The records a station is read from, looked up once for each property read.
+struct StationSources
+{
+    explicit StationSources(const Uic9183Parser &parser)
+        : rct2(parser.rct2Ticket())
+        , bl(recordOf<Vendor0080BLBlock>(parser))
+        , fcb(fcbOf(parser))
+        , doc(firstDocument(fcb))
+    { }
+    Rct2Ticket rct2;
+    Vendor0080BLBlock bl;
+    Fcb::UicRailTicketData fcb;
+    FirstDocument doc;
+};
+
+TrainStation outboundStation(const StationSources &sources, End end)
 {
     const bool departure = end == End::Departure;
     TrainStation station;
-    const auto rct2 = parser.rct2Ticket();
+    const auto &rct2 = sources.rct2;
     if (rct2.isValid()) {
         station.setName(departure ? rct2.outboundDepartureStation() : rct2.outboundArrivalStation());
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(parser);
+    const auto &bl = sources.bl;
     if (bl.isValid()) {
         bool found = false;
         const auto name = subBlockText(bl, departure ? "015" : "016", &found);
@@ -457,8 +472,7 @@ TrainStation outboundStation(const Uic9183Parser &parser, End end)
             station.setIdentifier(ibnrFromTemplate(sub.toString()));
         }
     }
-    const auto fcb = fcbOf(parser);
-    const auto doc = firstDocument(fcb);
+    const auto &doc = sources.doc;
     if (doc.isValid()) {
         const auto set = [&](const auto &t) {
             station.setName(departure ? t.fromStationNameUTF8 : t.toStationNameUTF8);
@@ -468,26 +482,26 @@ TrainStation outboundStation(const Uic9183Parser &parser, End end)
                                                 t.toStationIA5, t.toStationNumIsSet()));
         };
         if (doc.isReservation()) {
-            set(doc.ticket.value<Fcb::ReservationData>());
+            set(*static_cast<const Fcb::ReservationData *>(doc.ticket.constData()));
         } else if (doc.isOpenTicket()) {
-            set(doc.ticket.value<Fcb::OpenTicketData>());
+            set(*static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData()));
         }
         Uic9183FcbUtil::applyUic80Country(station);
     }
     return station;
 }
 
-TrainStation returnStation(const Uic9183Parser &parser, End end)
+TrainStation returnStation(const StationSources &sources, End end)
 {
     const bool departure = end == End::Departure;
     TrainStation station;
-    const auto rct2 = parser.rct2Ticket();
+    const auto &rct2 = sources.rct2;
     if (rct2.isValid()) {
         station.setName(departure ? rct2.returnDepartureStation() : rct2.returnArrivalStation());
     }
     // The return leaves from where the outbound journey arrived.
-    const auto opposite = outboundStation(parser, departure ? End::Arrival : End::Departure);
-    const auto bl = recordOf<Vendor0080BLBlock>(parser);
+    const auto opposite = outboundStation(sources, departure ? End::Arrival : End::Departure);
+    const auto &bl = sources.bl;
     if (bl.isValid()) {
         bool found = false;
         const auto name = subBlockText(bl, departure ? "017" : "018", &found);
@@ -498,11 +512,10 @@ TrainStation returnStation(const Uic9183Parser &parser, End end)
             station.setIdentifier(opposite.identifier());
         }
     }
-    const auto fcb = fcbOf(parser);
-    const auto doc = firstDocument(fcb);
+    const auto &doc = sources.doc;
     if (doc.isValid()) {
         if (doc.isOpenTicket()) {
-            const auto open = doc.ticket.value<Fcb::OpenTicketData>();
+            const auto &open = *static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData());
             if (open.returnIncluded) {
                 if (open.returnDescriptionIsSet()) {
                     const auto &r = open.returnDescription;
@@ -524,22 +537,22 @@ TrainStation returnStation(const Uic9183Parser &parser, End end)
 
 TrainStation Uic9183Parser::outboundDepartureStation() const
 {
-    return outboundStation(*this, End::Departure);
+    return outboundStation(StationSources(*this), End::Departure);
 }
 
 TrainStation Uic9183Parser::outboundArrivalStation() const
 {
-    return outboundStation(*this, End::Arrival);
+    return outboundStation(StationSources(*this), End::Arrival);
 }
 
 TrainStation Uic9183Parser::returnDepartureStation() const
 {
-    return returnStation(*this, End::Departure);
+    return returnStation(StationSources(*this), End::Departure);
 }
 
 TrainStation Uic9183Parser::returnArrivalStation() const
 {
-    return returnStation(*this, End::Arrival);
+    return returnStation(StationSources(*this), End::Arrival);
 }
 
 QString Uic9183Parser::seatingType() const
