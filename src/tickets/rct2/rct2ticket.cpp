@@ -1,5 +1,7 @@
 #include "rct2ticket.h"
 
+#include "tickets/uic9183/uic9183head.h"
+
 #include <QRegularExpression>
 #include <QSharedData>
 
@@ -20,8 +22,14 @@ public:
     QDateTime dateTime(int row, int dayColumn, int timeColumn) const;
     QString reservationGroup(const QString &name) const;
 
+    QDateTime context() const
+    {
+        return contextDate.isNull() && !contextHead.isNull() ? Uic9183Head(contextHead).issuingDateTime() : contextDate;
+    }
+
     Uic9183TicketLayout layout;
     QDateTime contextDate;
+    Uic9183Block contextHead;
 };
 } // namespace Orvane
 
@@ -114,7 +122,7 @@ QDateTime Rct2TicketPrivate::dateTime(int row, int dayColumn, int timeColumn) co
     const auto dayText = trimmed(row, dayColumn, 5, 1);
     const auto timeText = trimmed(row, timeColumn, 5, 1);
     const auto validity = Rct2Ticket(layout).firstDayOfValidity();
-    const auto base = validity.isValid() ? validity : contextDate.date();
+    const auto base = validity.isValid() ? validity : context().date();
     if (!base.isValid()) {
         return {};
     }
@@ -168,6 +176,13 @@ bool Rct2Ticket::isValid() const
 void Rct2Ticket::setContextDate(const QDateTime &contextDate)
 {
     d->contextDate = contextDate;
+    d->contextHead = {};
+}
+
+void Rct2Ticket::setContextHead(const Uic9183Block &head)
+{
+    d->contextDate = {};
+    d->contextHead = head;
 }
 
 QDate Rct2Ticket::firstDayOfValidity() const

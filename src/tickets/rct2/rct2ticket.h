@@ -72,6 +72,11 @@ public:
     QString seatNumber() const;
 
 private:
+    friend class Uic9183Parser;
+    /// The context date is the issuing time of this "U_HEAD" record, read only when a date needs it: building the
+    /// local time costs more than reading most of the ticket.
+    void setContextHead(const Uic9183Block &head);
+
     QExplicitlySharedDataPointer<Rct2TicketPrivate> d;
 };
 

@@ -593,7 +593,7 @@ QVariant Uic9183Parser::ticketLayoutVariant() const
 Rct2Ticket Uic9183Parser::rct2Ticket() const
 {
     Rct2Ticket rct2(ticketLayout());
-    rct2.setContextDate(recordOf<Uic9183Head>(*this).issuingDateTime());
+    rct2.setContextHead(findBlock(Uic9183Head::RecordId));
     return rct2;
 }
 
