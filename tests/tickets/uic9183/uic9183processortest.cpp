@@ -2,7 +2,10 @@
 #include "tickets/uic9183/uic9183parser.h"
 
 #include "engine/extractordocumentnode.h"
+#include "engine/extractordocumentnodefactory.h"
+#include "engine/extractordocumentprocessor.h"
 #include "engine/extractorengine.h"
+#include "engine/extractorfilter.h"
 
 #include "support/barcoderenderer.h"
 #include "support/fcbbuilder.h"
@@ -112,6 +115,32 @@ private Q_SLOTS:
         Uic9183Message broken;
         broken.stream = "xxxx";
         QVERIFY(processor.nodeFromData(buildUic9183(broken)).content().isNull());
+    }
+
+    void testFilter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("carrier") << QStringLiteral("carrierId") << QStringLiteral("^1080$") << true;
+        QTest::newRow("layout type through the variant")
+            << QStringLiteral("ticketLayout.type") << QStringLiteral("RCT2") << true;
+        QTest::newRow("other layout type") << QStringLiteral("ticketLayout.type") << QStringLiteral("PLAI") << false;
+        QTest::newRow("unknown property") << QStringLiteral("nothing") << QStringLiteral(".*") << false;
+    }
+    void testFilter()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pattern);
+        QFETCH(bool, matches);
+        ExtractorDocumentNodeFactory factory;
+        const auto node = factory.createNode(message(head() + rct2({ { 0, 18, "FAHRKARTE" } })));
+        QCOMPARE(node.mimeType(), QStringLiteral("internal/uic9183"));
+        ExtractorFilter filter;
+        filter.setMimeType(QStringLiteral("internal/uic9183"));
+        filter.setFieldName(field);
+        filter.setPattern(pattern);
+        QCOMPARE(node.processor()->matchesFilter(filter, node), matches);
     }
 
     void testFcbReservation()
