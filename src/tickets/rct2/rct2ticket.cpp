@@ -93,21 +93,24 @@ int firstDigit(const QString &text)
     return it == text.end() ? -1 : int(std::distance(text.begin(), it));
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // Day and month as numbers: a year-less date format validates against 1900, where 29 February does not exist.
 // A 29 February falls in the base year when that is a leap year, else in the year after.
 QDate parseDayMonth(const QString &text, int year)
 {
     for (const auto separator : { QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-') }) {
-        const auto parts = text.split(separator);
-        if (parts.size() != 2 || parts[0].isEmpty() || parts[0].size() > 2 || parts[1].isEmpty()
-            || parts[1].size() > 2) {
+        // Two digits each, as the date parser's "dd" and "MM" take them.
+        if (text.size() != 5 || text[2] != separator || !isAsciiDigit(text[0]) || !isAsciiDigit(text[1])
+            || !isAsciiDigit(text[3]) || !isAsciiDigit(text[4])) {
             continue;
         }
-        bool dayOk = false;
-        bool monthOk = false;
-        const int day = parts[0].toInt(&dayOk);
-        const int month = parts[1].toInt(&monthOk);
-        if (!dayOk || !monthOk || !QDate(2000, month, day).isValid()) {
+        const int day = text.leftRef(2).toInt();
+        const int month = text.midRef(3, 2).toInt();
+        if (!QDate(2000, month, day).isValid()) {
             continue;
         }
         const QDate date(year, month, day);

@@ -114,6 +114,8 @@ private Q_SLOTS:
         QTest::newRow("no base date") << QByteArray() << QDateTime() << QByteArray("02.05") << QByteArray("08:00")
                                       << QDateTime();
         QTest::newRow("no date") << base << QDateTime() << QByteArray("xx.05") << QByteArray("08:00") << QDateTime();
+        QTest::newRow("one-digit day") << base << QDateTime() << QByteArray("3.01") << QByteArray("08:00")
+                                       << QDateTime();
         QTest::newRow("31 April") << base << QDateTime() << QByteArray("31.04") << QByteArray("08:00") << QDateTime();
     }
     void testJourneyTimes()
