@@ -330,6 +330,39 @@ private Q_SLOTS:
         QVERIFY(!parserProperty(none, "rct2Ticket").isValid());
     }
 
+    void testMalformedFlexibleContent()
+    {
+        // Cut and damaged payloads: the flexible content counts as absent or decodes to something, never more.
+        FcbReservation r;
+        r.fromName = QStringLiteral("Basel SBB");
+        r.toName = QStringLiteral("Bern");
+        r.places = true;
+        r.placeIA5 = { "12A" };
+        r.tariffs = { { QStringLiteral("Flex"), QStringLiteral("Card"), 1, {} } };
+        FcbTicket t;
+        t.travelers = { { QStringLiteral("A"), QStringLiteral("B") } };
+        t.documents.push_back(fcbDocument(r));
+        const auto content = fcbContent(t);
+        QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        for (int cut = 0; cut <= content.size(); ++cut) {
+            for (int flip = -1; flip < 8; ++flip) {
+                auto damaged = content.left(cut);
+                if (flip >= 0 && !damaged.isEmpty()) {
+                    damaged[cut / 2] = char(damaged[cut / 2] ^ (1 << flip));
+                }
+                const auto parser = parse(head() + uic9183Record("U_FLEX", 3, damaged));
+                QVERIFY(parser.isValid());
+                const auto &mo = Uic9183Parser::staticMetaObject;
+                for (int i = 0; i < mo.propertyCount(); ++i) {
+                    mo.property(i).readOnGadget(&parser);
+                }
+            }
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(parse(head() + flex(t)).outboundArrivalStation().name(), QStringLiteral("Bern"));
+    }
+
     void testBlock()
     {
         const auto parser = parse(head() + flex(FcbTicket()) + uic9183Record("118199", 1, "{}"));
