@@ -20,6 +20,7 @@
 #include "tickets/era/ssbdocumentprocessor.h"
 #include "tickets/iata/iatabcbpdocumentprocessor.h"
 #include "tickets/pkpass/pkpassdocumentprocessor.h"
+#include "tickets/uic9183/uic9183documentprocessor.h"
 #include "tickets/vdv/vdvdocumentprocessor.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ void ProcessorRegistry::registerBuiltins()
 
     add(std::make_unique<IataBcbpDocumentProcessor>(), u"internal/iata-bcbp", {}, {});
 
-    // Uic9183DocumentProcessor: "internal/uic9183"
+    add(std::make_unique<Uic9183DocumentProcessor>(), u"internal/uic9183", {}, {});
 
     add(std::make_unique<VdvDocumentProcessor>(), u"internal/vdv", {}, {});
 

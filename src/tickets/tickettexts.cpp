@@ -11,6 +11,11 @@ QString TicketTexts::upgrade()
     return zutrd(TextDomain, "Upgrade").toString();
 }
 
+QString TicketTexts::reservation()
+{
+    return zutrd(TextDomain, "Reservation").toString();
+}
+
 QString TicketTexts::ticket()
 {
     return zutrd(TextDomain, "Ticket").toString();

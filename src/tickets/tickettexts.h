@@ -7,6 +7,8 @@ namespace Orvane {
 namespace TicketTexts {
 /// The name of a ticket with a first-class upgrade.
 QString upgrade();
+/// The name of a seat reservation without travel ticket.
+QString reservation();
 /// The name of a ticket that has no more specific one.
 QString ticket();
 } // namespace TicketTexts

@@ -1,5 +1,8 @@
 #include "bitarrayview.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Orvane;
 
 BitArrayView::BitArrayView(const void *data, uint64_t size)
@@ -7,20 +10,21 @@ BitArrayView::BitArrayView(const void *data, uint64_t size)
     , m_size(size)
 { }
 
-uint8_t BitArrayView::at(uint64_t index) const
-{
-    const auto byteIdx = index / 8;
-    if (byteIdx >= m_size) {
-        return 0;
-    }
-    return (m_data[byteIdx] >> (7 - (index % 8))) & 1;
-}
-
 uint64_t BitArrayView::valueAtMSB(uint64_t offset, uint64_t n) const
 {
+    // The bits byte by byte, as many of each byte as the run takes; past the end they are zeros.
     uint64_t result = 0;
-    for (uint64_t i = 0; i < n; ++i) {
-        result = (result << 1) | at(offset + i);
+    while (n > 0) {
+        const auto byteIdx = offset / 8;
+        if (byteIdx >= m_size) {
+            return n >= 64 ? 0 : result << n;
+        }
+        const auto bit = offset % 8;
+        const auto take = std::min<uint64_t>(8 - bit, n);
+        const auto bits = (uint64_t(m_data[byteIdx]) >> (8 - bit - take)) & ((1u << take) - 1);
+        result = (result << take) | bits;
+        offset += take;
+        n -= take;
     }
     return result;
 }
@@ -29,8 +33,24 @@ QByteArray BitArrayView::byteArrayAt(uint64_t offset, uint64_t count) const
 {
     QByteArray result;
     result.resize(int(count));
-    for (uint64_t k = 0; k < count; ++k) {
-        result[int(k)] = char(valueAtMSB(offset + 8 * k, 8));
+    char *out = result.data();
+    uint64_t k = 0;
+    if (offset % 8 == 0) {
+        // Aligned bytes inside the data are copied as they are.
+        const auto first = offset / 8;
+        const auto inside = first < m_size ? std::min<uint64_t>(count, m_size - first) : 0;
+        if (inside > 0) {
+            std::memcpy(out, m_data + first, inside);
+        }
+        k = inside;
+    }
+    // Unaligned: each byte from the tail of one data byte and the head of the next.
+    const auto shift = offset % 8;
+    for (; k < count; ++k) {
+        const auto index = offset / 8 + k;
+        const unsigned high = index < m_size ? m_data[index] : 0;
+        const unsigned low = shift != 0 && index + 1 < m_size ? m_data[index + 1] : 0;
+        out[k] = char(shift == 0 ? high : ((high << shift) | (low >> (8 - shift))) & 0xFF);
     }
     return result;
 }

@@ -20,7 +20,15 @@ public:
     /// Size in bits.
     uint64_t size() const { return m_size * 8; }
     /// The bit at @p index, 0 past the end.
-    uint8_t at(uint64_t index) const;
+    // Inline: the unaligned-PER reader asks for every bit of a payload through here.
+    uint8_t at(uint64_t index) const
+    {
+        const auto byteIdx = index / 8;
+        if (byteIdx >= m_size) {
+            return 0;
+        }
+        return (m_data[byteIdx] >> (7 - (index % 8))) & 1;
+    }
     /// The value of @p n bits from @p offset, the first bit most significant.
     uint64_t valueAtMSB(uint64_t offset, uint64_t n) const;
     /// @p count bytes read from any bit @p offset; always @p count bytes long.

@@ -87,8 +87,9 @@ QByteArray UPERDecoder::readIA5StringData(int64_t length)
         return result;
     }
     result.resize(int(length));
+    char *out = result.data();
     for (int i = 0; i < result.size(); ++i) {
-        result[i] = char(m_data.valueAtMSB(m_offset, 7));
+        out[i] = char(m_data.valueAtMSB(m_offset, 7));
         m_offset += 7;
     }
     return result;

@@ -111,9 +111,9 @@ public:
         }
         result.reserve(reservation(count));
         for (int64_t i = 0; i < count && takeListElement(); ++i) {
-            T element;
-            element.decode(*this);
-            result.push_back(element);
+            // Decoded in its place: copying a decoded element would copy every member of it.
+            result.push_back(T());
+            result.back().decode(*this);
         }
         leaveNested();
         return result;
@@ -131,9 +131,10 @@ public:
 private:
     template <typename T> QVariant decodeAlternative()
     {
-        T value;
-        value.decode(*this);
-        return QVariant::fromValue(value);
+        // Decoded inside the variant, which holds a default value of the alternative first.
+        QVariant result(qMetaTypeId<T>(), nullptr);
+        static_cast<T *>(result.data())->decode(*this);
+        return result;
     }
 
     bool enterNested();

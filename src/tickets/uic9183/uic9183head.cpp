@@ -38,7 +38,27 @@ QString Uic9183Head::ticketKey() const
 
 QDateTime Uic9183Head::issuingDateTime() const
 {
-    return QDateTime::fromString(text(24, 12), QStringLiteral("ddMMyyyyhhmm"));
+    // "ddMMyyyyhhmm" read digit by digit: Qt's format parser costs more than the rest of a ticket's properties.
+    if (!isValid()) {
+        return {};
+    }
+    const char *field = m_block.content() + 24;
+    int values[5] = {};
+    const int widths[5] = { 2, 2, 4, 2, 2 };
+    for (int i = 0, pos = 0; i < 5; ++i) {
+        for (int k = 0; k < widths[i]; ++k, ++pos) {
+            if (field[pos] < '0' || field[pos] > '9') {
+                return {};
+            }
+            values[i] = values[i] * 10 + (field[pos] - '0');
+        }
+    }
+    const QDate date(values[2], values[1], values[0]);
+    const QTime time(values[3], values[4]);
+    if (!date.isValid() || !time.isValid()) {
+        return {};
+    }
+    return QDateTime(date, time);
 }
 
 int Uic9183Head::flags() const

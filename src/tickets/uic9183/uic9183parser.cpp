@@ -1,7 +1,18 @@
 #include "uic9183parser.h"
 #include "uic9183parser_p.h"
 
+#include "uic9183fcbutil.h"
+#include "uic9183head.h"
+#include "vendor0080blblock.h"
+#include "vendor0080vublock.h"
+#include "vendor1154utblock.h"
+
 #include "datamodel/logging.h"
+#include "datamodel/postaladdress.h"
+#include "tickets/fcb/uicrailticketdata.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <zlib.h>
 
@@ -30,6 +41,70 @@ void repairRenfeLayout(QByteArray &payload)
     payload.replace(e + 12, 4, "RCT2");
     payload.remove(e + 20, 1);
     qCDebug(logCategory) << payload;
+}
+// The first transport document, when it is one of the three kinds the ticket properties look at.
+struct FirstDocument
+{
+    QVariant ticket;
+    bool isReservation() const { return ticket.userType() == qMetaTypeId<Fcb::ReservationData>(); }
+    bool isOpenTicket() const { return ticket.userType() == qMetaTypeId<Fcb::OpenTicketData>(); }
+    bool isPass() const { return ticket.userType() == qMetaTypeId<Fcb::PassData>(); }
+    bool isValid() const { return isReservation() || isOpenTicket() || isPass(); }
+    // The members common to the three kinds.
+    template <typename F> auto visit(F f) const
+    {
+        if (isReservation()) {
+            return f(*static_cast<const Fcb::ReservationData *>(ticket.constData()));
+        }
+        if (isOpenTicket()) {
+            return f(*static_cast<const Fcb::OpenTicketData *>(ticket.constData()));
+        }
+        return f(*static_cast<const Fcb::PassData *>(ticket.constData()));
+    }
+};
+
+FirstDocument firstDocument(const Fcb::UicRailTicketData &fcb)
+{
+    if (!fcb.isValid() || fcb.transportDocument.isEmpty()) {
+        return {};
+    }
+    FirstDocument doc { fcb.transportDocument.first().ticket };
+    return doc.isValid() ? doc : FirstDocument {};
+}
+
+QString subBlockText(const Vendor0080BLBlock &bl, const char *id, bool *found = nullptr)
+{
+    const auto sub = bl.findSubBlock(id);
+    if (found) {
+        *found = !sub.isNull();
+    }
+    return sub.isNull() ? QString() : sub.toString();
+}
+
+// Record "118199": JSON whose members hold two-digit-year times.
+QDateTime time118199(const Uic9183Block &block, const char *member)
+{
+    if (block.isNull()) {
+        return {};
+    }
+    const auto doc = QJsonDocument::fromJson(QByteArray(block.content(), block.contentSize()));
+    auto dt = QDateTime::fromString(doc.object().value(QLatin1String(member)).toString(), QStringLiteral("yyMMddhhmm"));
+    if (!dt.isValid()) {
+        return {};
+    }
+    if (dt.date().year() < 2000) {
+        dt = dt.addYears(100);
+    }
+    dt.setTimeSpec(Qt::UTC);
+    return dt;
+}
+
+// The last 7 digits of an IBNR template replaced by the sub-block's text.
+QString ibnrFromTemplate(const QString &text)
+{
+    QString id = QStringLiteral("ibnr:8000000");
+    id.replace(id.size() - text.size(), text.size(), text);
+    return id;
 }
 } // namespace
 
@@ -111,4 +186,453 @@ Uic9183Block Uic9183Parser::findBlock(const char *id) const
 bool Uic9183Parser::maybeUic9183(const QByteArray &data)
 {
     return Uic9183Header(data).isValid();
+}
+
+namespace {
+Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
+{
+    return Fcb::UicRailTicketData(parser.findBlock(Fcb::UicRailTicketData::RecordId));
+}
+
+template <typename T> T recordOf(const Uic9183Parser &parser)
+{
+    return T(parser.findBlock(T::RecordId));
+}
+} // namespace
+
+QString Uic9183Parser::pnr() const
+{
+    const auto head = recordOf<Uic9183Head>(*this);
+    if (head.isValid()) {
+        const auto key = head.ticketKey().trimmed();
+        switch (head.issuerCompanyCodeNumeric()) {
+        case 80:
+            // DB appends a dash and a digit to the six-character booking code, or "0101" to a nine-character one.
+            if ((key.size() == 8 || key.size() == 9) && key[6] == QLatin1Char('-') && key[7].isDigit()) {
+                return key.left(6);
+            }
+            if (key.size() == 13 && key.endsWith(QLatin1String("0101"))) {
+                return key.left(9);
+            }
+            return key;
+        case 1088:
+        case 1184:
+            if (key.size() == 9 && key[7] == QLatin1Char('_') && key[8].isDigit()) {
+                return key.left(7);
+            }
+            return key;
+        default:
+            return key;
+        }
+    }
+    const auto fcb = fcbOf(*this);
+    if (fcb.isValid()) {
+        if (!fcb.issuingDetail.issuerPNR.isEmpty()) {
+            return Uic9183FcbUtil::ia5ToString(fcb.issuingDetail.issuerPNR);
+        }
+        const auto doc = firstDocument(fcb);
+        if (doc.isValid()) {
+            const auto reference = doc.visit([](const auto &t) {
+                if (!t.referenceIA5.isEmpty()) {
+                    return Uic9183FcbUtil::ia5ToString(t.referenceIA5);
+                }
+                return t.referenceNumIsSet() ? QString::number(t.referenceNum) : QString();
+            });
+            if (!reference.isEmpty()) {
+                return reference;
+            }
+        }
+    }
+    return {};
+}
+
+QString Uic9183Parser::name() const
+{
+    const auto doc = firstDocument(fcbOf(*this));
+    if (doc.isValid()) {
+        const auto name
+            = doc.visit([](const auto &t) { return t.tariffs.isEmpty() ? QString() : t.tariffs.first().tariffDesc; });
+        if (!name.isEmpty()) {
+            return name;
+        }
+    }
+    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    if (bl.isValid()) {
+        bool found = false;
+        const auto text = subBlockText(bl, "001", &found);
+        if (found) {
+            return text;
+        }
+    }
+    const auto rct2 = rct2Ticket();
+    if (rct2.isValid()) {
+        return rct2.title();
+    }
+    return {};
+}
+
+QString Uic9183Parser::carrierId() const
+{
+    const auto head = recordOf<Uic9183Head>(*this);
+    if (head.isValid()) {
+        return head.issuerCompanyCodeString();
+    }
+    const auto fcb = fcbOf(*this);
+    if (fcb.isValid()) {
+        if (fcb.issuingDetail.issuerNumIsSet()) {
+            return QString::number(fcb.issuingDetail.issuerNum);
+        }
+        if (fcb.issuingDetail.issuerIA5IsSet()) {
+            return Uic9183FcbUtil::ia5ToString(fcb.issuingDetail.issuerIA5);
+        }
+    }
+    return header().signerCompanyCode();
+}
+
+Organization Uic9183Parser::issuer() const
+{
+    Organization org;
+    org.setIdentifier(QLatin1String("uic:") + carrierId());
+    const auto fcb = fcbOf(*this);
+    if (fcb.isValid() && fcb.issuingDetail.issuerNameIsSet()) {
+        org.setName(fcb.issuingDetail.issuerName);
+    }
+    return org;
+}
+
+QDateTime Uic9183Parser::validFrom() const
+{
+    const auto fcb = fcbOf(*this);
+    const auto doc = firstDocument(fcb);
+    if (doc.isValid()) {
+        const auto issued = fcb.issuingDetail.issueingDateTime();
+        if (doc.isReservation()) {
+            return doc.ticket.value<Fcb::ReservationData>().departureDateTime(issued);
+        }
+        if (doc.isOpenTicket()) {
+            return doc.ticket.value<Fcb::OpenTicketData>().validFrom(issued);
+        }
+        return doc.ticket.value<Fcb::PassData>().validFrom(issued);
+    }
+    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    if (bl.isValid() && bl.orderBlockCount() == 1) {
+        return QDateTime(bl.orderBlock(0).validFrom(), QTime(0, 0));
+    }
+    const auto dt = time118199(findBlock("118199"), "V");
+    if (dt.isValid()) {
+        return dt;
+    }
+    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    if (ut.isValid()) {
+        const auto sub = ut.findSubBlock("OD");
+        qDebug() << (sub.isNull() ? QString() : sub.toString());
+        if (!sub.isNull()) {
+            return QDateTime::fromString(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
+        }
+    }
+    const auto rct2 = rct2Ticket();
+    if (rct2.isValid()) {
+        const auto day = rct2.firstDayOfValidity();
+        if (day.month() == 1 && day.day() == 1 && rct2.outboundDepartureStation().isEmpty()) {
+            // Some railways print only the year as the first day of validity and the real start as the departure.
+            const auto departure = rct2.outboundDepartureTime();
+            if (departure.isValid()) {
+                return departure;
+            }
+        }
+        return QDateTime(day, QTime(0, 0));
+    }
+    return {};
+}
+
+QDateTime Uic9183Parser::validUntil() const
+{
+    const auto fcb = fcbOf(*this);
+    const auto doc = firstDocument(fcb);
+    if (doc.isValid()) {
+        const auto issued = fcb.issuingDetail.issueingDateTime();
+        if (doc.isReservation()) {
+            return doc.ticket.value<Fcb::ReservationData>().arrivalDateTime(issued);
+        }
+        if (doc.isOpenTicket()) {
+            return doc.ticket.value<Fcb::OpenTicketData>().validUntil(issued);
+        }
+        return doc.ticket.value<Fcb::PassData>().validUntil(issued);
+    }
+    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    if (bl.isValid() && bl.orderBlockCount() == 1) {
+        return QDateTime(bl.orderBlock(0).validTo(), QTime(23, 59, 59));
+    }
+    const auto dt = time118199(findBlock("118199"), "B");
+    if (dt.isValid()) {
+        return dt;
+    }
+    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    if (ut.isValid()) {
+        const auto sub = ut.findSubBlock("DO");
+        if (!sub.isNull()) {
+            return QDateTime::fromString(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
+        }
+    }
+    const auto rct2 = rct2Ticket();
+    if (rct2.isValid()) {
+        const auto text = ticketLayout().text(3, 1, 36, 1).trimmed();
+        const int e = std::max(text.lastIndexOf(QLatin1Char(' ')), text.lastIndexOf(QLatin1Char('-')));
+        if (e <= 0) {
+            return rct2.outboundArrivalTime();
+        }
+        return QDateTime(QDate::fromString(text.mid(e + 1), QStringLiteral("dd.MM.yyyy")), QTime(23, 59, 59));
+    }
+    return {};
+}
+
+Person Uic9183Parser::person() const
+{
+    const auto fcb = fcbOf(*this);
+    if (fcb.isValid() && fcb.travelerDetailIsSet() && fcb.travelerDetail.traveler.size() == 1) {
+        const auto &traveler = fcb.travelerDetail.traveler.first();
+        if (traveler.firstNameIsSet() || traveler.lastNameIsSet()) {
+            Person p;
+            p.setGivenName((traveler.firstName + QLatin1Char(' ') + traveler.secondName).trimmed());
+            p.setFamilyName(traveler.lastName);
+            return p;
+        }
+    }
+    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    if (bl.isValid()) {
+        bool found = false;
+        const auto names = subBlockText(bl, "028", &found);
+        const int hash = names.indexOf(QLatin1Char('#'));
+        if (found && hash >= 0) {
+            Person p;
+            p.setGivenName(names.left(hash));
+            p.setFamilyName(names.mid(hash + 1));
+            return p;
+        }
+        const auto name = subBlockText(bl, "023", &found);
+        if (found) {
+            Person p;
+            p.setName(name);
+            return p;
+        }
+    }
+    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    if (ut.isValid()) {
+        const auto sub = ut.findSubBlock("KJ");
+        if (!sub.isNull()) {
+            Person p;
+            p.setName(sub.toString());
+            return p;
+        }
+    }
+    const auto rct2 = rct2Ticket();
+    if (rct2.isValid() && !rct2.passengerName().isEmpty()) {
+        Person p;
+        p.setName(rct2.passengerName());
+        return p;
+    }
+    return {};
+}
+
+namespace {
+enum class End { Departure, Arrival };
+
+// The records a station is read from, looked up once for each property read.
+struct StationSources
+{
+    explicit StationSources(const Uic9183Parser &parser)
+        : rct2(parser.rct2Ticket())
+        , bl(recordOf<Vendor0080BLBlock>(parser))
+        , fcb(fcbOf(parser))
+        , doc(firstDocument(fcb))
+    { }
+    Rct2Ticket rct2;
+    Vendor0080BLBlock bl;
+    Fcb::UicRailTicketData fcb;
+    FirstDocument doc;
+};
+
+TrainStation outboundStation(const StationSources &sources, End end)
+{
+    const bool departure = end == End::Departure;
+    TrainStation station;
+    const auto &rct2 = sources.rct2;
+    if (rct2.isValid()) {
+        station.setName(departure ? rct2.outboundDepartureStation() : rct2.outboundArrivalStation());
+    }
+    const auto &bl = sources.bl;
+    if (bl.isValid()) {
+        bool found = false;
+        const auto name = subBlockText(bl, departure ? "015" : "016", &found);
+        if (found) {
+            station.setName(name);
+        }
+        const auto sub = bl.findSubBlock(departure ? "035" : "036");
+        if (!sub.isNull() && sub.contentSize() <= 7) {
+            station.setIdentifier(ibnrFromTemplate(sub.toString()));
+        }
+    }
+    const auto &doc = sources.doc;
+    if (doc.isValid()) {
+        const auto set = [&](const auto &t) {
+            station.setName(departure ? t.fromStationNameUTF8 : t.toStationNameUTF8);
+            station.setIdentifier(departure ? Uic9183FcbUtil::stationFromFcb(
+                                      t.stationCodeTable, t.fromStationNum, t.fromStationIA5, t.fromStationNumIsSet())
+                                            : Uic9183FcbUtil::stationFromFcb(t.stationCodeTable, t.toStationNum,
+                                                t.toStationIA5, t.toStationNumIsSet()));
+        };
+        if (doc.isReservation()) {
+            set(*static_cast<const Fcb::ReservationData *>(doc.ticket.constData()));
+        } else if (doc.isOpenTicket()) {
+            set(*static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData()));
+        }
+        Uic9183FcbUtil::applyUic80Country(station);
+    }
+    return station;
+}
+
+TrainStation returnStation(const StationSources &sources, End end)
+{
+    const bool departure = end == End::Departure;
+    TrainStation station;
+    const auto &rct2 = sources.rct2;
+    if (rct2.isValid()) {
+        station.setName(departure ? rct2.returnDepartureStation() : rct2.returnArrivalStation());
+    }
+    // The return leaves from where the outbound journey arrived.
+    const auto opposite = outboundStation(sources, departure ? End::Arrival : End::Departure);
+    const auto &bl = sources.bl;
+    if (bl.isValid()) {
+        bool found = false;
+        const auto name = subBlockText(bl, departure ? "017" : "018", &found);
+        if (found) {
+            station.setName(name);
+        }
+        if (opposite.name() == station.name()) {
+            station.setIdentifier(opposite.identifier());
+        }
+    }
+    const auto &doc = sources.doc;
+    if (doc.isValid()) {
+        if (doc.isOpenTicket()) {
+            const auto &open = *static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData());
+            if (open.returnIncluded) {
+                if (open.returnDescriptionIsSet()) {
+                    const auto &r = open.returnDescription;
+                    station.setName(departure ? r.fromStationNameUTF8 : r.toStationNameUTF8);
+                    station.setIdentifier(departure ? Uic9183FcbUtil::stationFromFcb(open.stationCodeTable,
+                                              r.fromStationNum, r.fromStationIA5, r.fromStationNumIsSet())
+                                                    : Uic9183FcbUtil::stationFromFcb(open.stationCodeTable,
+                                                        r.toStationNum, r.toStationIA5, r.toStationNumIsSet()));
+                } else if (opposite.name() == station.name()) {
+                    station.setIdentifier(opposite.identifier());
+                }
+            }
+        }
+        Uic9183FcbUtil::applyUic80Country(station);
+    }
+    return station;
+}
+} // namespace
+
+TrainStation Uic9183Parser::outboundDepartureStation() const
+{
+    return outboundStation(StationSources(*this), End::Departure);
+}
+
+TrainStation Uic9183Parser::outboundArrivalStation() const
+{
+    return outboundStation(StationSources(*this), End::Arrival);
+}
+
+TrainStation Uic9183Parser::returnDepartureStation() const
+{
+    return returnStation(StationSources(*this), End::Departure);
+}
+
+TrainStation Uic9183Parser::returnArrivalStation() const
+{
+    return returnStation(StationSources(*this), End::Arrival);
+}
+
+QString Uic9183Parser::seatingType() const
+{
+    const auto fcb = fcbOf(*this);
+    if (fcb.isValid() && fcb.transportDocument.size() == 1) {
+        const auto doc = firstDocument(fcb);
+        if (doc.isValid()) {
+            return doc.visit([](const auto &t) { return Uic9183FcbUtil::fcbClassCodeToString(t.classCode); });
+        }
+    }
+    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    if (bl.isValid()) {
+        bool found = false;
+        const auto text = subBlockText(bl, "014", &found);
+        if (found) {
+            return text.startsWith(QLatin1Char('S')) ? text.right(1) : text;
+        }
+    }
+    const auto rct2 = rct2Ticket();
+    if (rct2.isValid()) {
+        return rct2.outboundClass();
+    }
+    return {};
+}
+
+Uic9183TicketLayout Uic9183Parser::ticketLayout() const
+{
+    return recordOf<Uic9183TicketLayout>(*this);
+}
+
+QVariant Uic9183Parser::ticketLayoutVariant() const
+{
+    const auto layout = ticketLayout();
+    return layout.isValid() ? QVariant::fromValue(layout) : QVariant();
+}
+
+Rct2Ticket Uic9183Parser::rct2Ticket() const
+{
+    Rct2Ticket rct2(ticketLayout());
+    rct2.setContextHead(findBlock(Uic9183Head::RecordId));
+    return rct2;
+}
+
+QVariant Uic9183Parser::rct2TicketVariant() const
+{
+    const auto rct2 = rct2Ticket();
+    return rct2.isValid() ? QVariant::fromValue(rct2) : QVariant();
+}
+
+namespace {
+template <typename T> QVariant typedBlock(const Uic9183Parser &parser)
+{
+    const auto record = recordOf<T>(parser);
+    return record.isValid() ? QVariant::fromValue(record) : QVariant();
+}
+} // namespace
+
+QVariant Uic9183Parser::block(const QString &name) const
+{
+    if (name.size() != 6 || d->payload.isEmpty()) {
+        return {};
+    }
+    if (name == QLatin1String(Uic9183Head::RecordId)) {
+        return typedBlock<Uic9183Head>(*this);
+    }
+    if (name == QLatin1String(Uic9183TicketLayout::RecordId)) {
+        return typedBlock<Uic9183TicketLayout>(*this);
+    }
+    if (name == QLatin1String(Fcb::UicRailTicketData::RecordId)) {
+        return typedBlock<Fcb::UicRailTicketData>(*this);
+    }
+    if (name == QLatin1String(Vendor0080BLBlock::RecordId)) {
+        return typedBlock<Vendor0080BLBlock>(*this);
+    }
+    if (name == QLatin1String(Vendor0080VUBlock::RecordId)) {
+        return typedBlock<Vendor0080VUBlock>(*this);
+    }
+    if (name == QLatin1String(Vendor1154UTBlock::RecordId)) {
+        return typedBlock<Vendor1154UTBlock>(*this);
+    }
+    return QVariant::fromValue(findBlock(name.toUtf8().constData()));
 }

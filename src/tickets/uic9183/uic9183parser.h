@@ -2,6 +2,12 @@
 
 #include "uic9183block.h"
 #include "uic9183header.h"
+#include "uic9183ticketlayout.h"
+
+#include "datamodel/organization.h"
+#include "datamodel/person.h"
+#include "datamodel/place.h"
+#include "tickets/rct2/rct2ticket.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,6 +25,20 @@ class Uic9183ParserPrivate;
 class ORVANE_EXPORT Uic9183Parser
 {
     Q_GADGET
+    Q_PROPERTY(QString pnr READ pnr)
+    Q_PROPERTY(QString name READ name)
+    Q_PROPERTY(QString carrierId READ carrierId)
+    Q_PROPERTY(Orvane::Organization issuer READ issuer)
+    Q_PROPERTY(QDateTime validFrom READ validFrom)
+    Q_PROPERTY(QDateTime validUntil READ validUntil)
+    Q_PROPERTY(Orvane::Person person READ person)
+    Q_PROPERTY(Orvane::TrainStation outboundDepartureStation READ outboundDepartureStation)
+    Q_PROPERTY(Orvane::TrainStation outboundArrivalStation READ outboundArrivalStation)
+    Q_PROPERTY(Orvane::TrainStation returnDepartureStation READ returnDepartureStation)
+    Q_PROPERTY(Orvane::TrainStation returnArrivalStation READ returnArrivalStation)
+    Q_PROPERTY(QString seatingType READ seatingType)
+    Q_PROPERTY(QVariant ticketLayout READ ticketLayoutVariant)
+    Q_PROPERTY(QVariant rct2Ticket READ rct2TicketVariant)
     Q_PROPERTY(QByteArray rawData READ rawData)
 public:
     Uic9183Parser();
@@ -41,6 +61,34 @@ public:
     Uic9183Block firstBlock() const;
     /// The first block whose id is the first 6 characters of @p id; the walk stops at the first broken block.
     Uic9183Block findBlock(const char *id) const;
+
+    // The ticket's facts, each from the first record that has it: the flexible content, U_HEAD, the vendor
+    // records, then the RCT2 layout. Nothing is cached: every read walks the payload again.
+
+    /// The booking reference.
+    QString pnr() const;
+    QString name() const;
+    QString carrierId() const;
+    /// The issuing railway, identified as "uic:" and the carrier id.
+    Organization issuer() const;
+    QDateTime validFrom() const;
+    QDateTime validUntil() const;
+    Person person() const;
+    TrainStation outboundDepartureStation() const;
+    TrainStation outboundArrivalStation() const;
+    TrainStation returnDepartureStation() const;
+    TrainStation returnArrivalStation() const;
+    /// The class of travel, such as "1" or "2".
+    QString seatingType() const;
+    /// The "U_TLAY" record, valid or not.
+    Uic9183TicketLayout ticketLayout() const;
+    QVariant ticketLayoutVariant() const;
+    /// The RCT2 reading of the layout, completing dates from the U_HEAD issuing time.
+    Rct2Ticket rct2Ticket() const;
+    QVariant rct2TicketVariant() const;
+
+    /// The record with the 6-character id @p name as its typed value; the generic block for ids without a type.
+    Q_INVOKABLE QVariant block(const QString &name) const;
 
     /// Cheap test whether @p data may be a UIC 918.3 message: its header only, nothing inflated.
     static bool maybeUic9183(const QByteArray &data);

@@ -94,3 +94,4 @@ private:
 };
 
 } // namespace Orvane
+Q_DECLARE_METATYPE(Orvane::Vendor0080VUBlock)

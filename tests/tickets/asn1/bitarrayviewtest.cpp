@@ -51,6 +51,8 @@ private Q_SLOTS:
         QCOMPARE(view.byteArrayAt(0, 2), QByteArray("\xA5\x0F", 2));
         QCOMPARE(view.byteArrayAt(4, 2), QByteArray("\x50\xF0", 2)); // unaligned, padded with 0 bits
         QCOMPARE(view.byteArrayAt(16, 1), QByteArray("\x00", 1));
+        QCOMPARE(view.byteArrayAt(8, 3), QByteArray("\x0F\x00\x00", 3)); // aligned, running past the end
+        QCOMPARE(BitArrayView().byteArrayAt(0, 2), QByteArray(2, '\0'));
         QCOMPARE(view.bitsetAt<3>(0).to_ulong(), 0b101ul);
         QCOMPARE(view.bitsetAt<5>(13).to_ulong(), 0b11100ul);
     }
@@ -74,6 +76,26 @@ private Q_SLOTS:
         QCOMPARE(view.valueAtMSB(17, 8), 0xABu);
         QCOMPARE(view.valueAtMSB(25, 64), ~0ull);
         QCOMPARE(view.valueAtMSB(89, 7), 0u); // padding
+    }
+
+    void testValuesMatchSingleBits()
+    {
+        // Runs read byte-wise give what reading their bits one at a time gives, across byte edges and the end.
+        const QByteArray data = QByteArray::fromHex("A5C3F00F5A3CFF0081");
+        const BitArrayView view(data.constData(), uint64_t(data.size()));
+        for (uint64_t offset = 0; offset < 80; ++offset) {
+            for (uint64_t n = 0; n <= 70; ++n) {
+                uint64_t expected = 0;
+                for (uint64_t i = 0; i < n; ++i) {
+                    expected = (expected << 1) | view.at(offset + i);
+                }
+                QCOMPARE(view.valueAtMSB(offset, n), expected);
+            }
+            const auto bytes = view.byteArrayAt(offset, 4);
+            for (int k = 0; k < 4; ++k) {
+                QCOMPARE(uint8_t(bytes[k]), uint8_t(view.valueAtMSB(offset + 8 * uint64_t(k), 8)));
+            }
+        }
     }
 };
 

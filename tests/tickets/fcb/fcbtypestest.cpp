@@ -1,6 +1,9 @@
 #include "tickets/fcb/fcbissuing.h"
 #include "tickets/fcb/fcbtariff.h"
 #include "tickets/fcb/fcbvalidity.h"
+#include "tickets/fcb/uicrailticketdata.h"
+
+#include "support/uic9183builder.h"
 
 #include "support/uperwriter.h"
 
@@ -44,6 +47,16 @@ QVariant gadgetProperty(const QVariant &gadget, const char *name)
     return mo->property(mo->indexOfProperty(name)).readOnGadget(gadget.constData());
 }
 
+// A presence bitmap of @p width bits with the given positions set (the highest position is written first).
+QByteArray bitmap(int width, std::initializer_list<int> set)
+{
+    QByteArray bits(width, '0');
+    for (int bit : set) {
+        bits[width - 1 - bit] = '1';
+    }
+    return bits;
+}
+
 // Trailing one bits after a fixture: a reader that takes more than its table implies meets them.
 Test::UPERWriter &ones(Test::UPERWriter &writer)
 {
@@ -70,7 +83,17 @@ private Q_SLOTS:
             &Fcb::PlacesType::staticMetaObject, &Fcb::CompartmentDetailsType::staticMetaObject,
             &Fcb::BerthDetailData::staticMetaObject, &Fcb::TariffType::staticMetaObject,
             &Fcb::VatDetailType::staticMetaObject, &Fcb::IncludedOpenTicketType::staticMetaObject,
-            &Fcb::RegisteredLuggageType::staticMetaObject, &Fcb::LuggageRestrictionType::staticMetaObject };
+            &Fcb::RegisteredLuggageType::staticMetaObject, &Fcb::LuggageRestrictionType::staticMetaObject,
+            &Fcb::ReservationData::staticMetaObject, &Fcb::CarCarriageReservationData::staticMetaObject,
+            &Fcb::OpenTicketData::staticMetaObject, &Fcb::PassData::staticMetaObject,
+            &Fcb::VoucherData::staticMetaObject, &Fcb::CustomerCardData::staticMetaObject,
+            &Fcb::ValidityPeriodType::staticMetaObject, &Fcb::ValidityPeriodDetailType::staticMetaObject,
+            &Fcb::TimeRangeType::staticMetaObject, &Fcb::CountermarkData::staticMetaObject,
+            &Fcb::ParkingGroundData::staticMetaObject, &Fcb::FIPTicketData::staticMetaObject,
+            &Fcb::StationPassageData::staticMetaObject, &Fcb::TicketLinkType::staticMetaObject,
+            &Fcb::DelayConfirmation::staticMetaObject, &Fcb::TokenType::staticMetaObject,
+            &Fcb::DocumentData::staticMetaObject, &Fcb::ControlData::staticMetaObject,
+            &Fcb::UicRailTicketData::staticMetaObject };
         for (const auto mo : types) {
             // Registered under the qualified name, so that variants and lists of it can be read by name.
             const int typeId = QMetaType::type(mo->className());
@@ -90,6 +113,13 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(Fcb::IssuingData::staticMetaObject.propertyCount(), 19 + 12 + 1);
+        // Components and their "IsSet" properties, counted from the tables.
+        QCOMPARE(Fcb::ReservationData::staticMetaObject.propertyCount(), 44 + 43 - 9);
+        QCOMPARE(Fcb::CarCarriageReservationData::staticMetaObject.propertyCount(), 45 + 42 - 5);
+        QCOMPARE(Fcb::OpenTicketData::staticMetaObject.propertyCount(), 39 + 38 - 4);
+        QCOMPARE(Fcb::CountermarkData::staticMetaObject.propertyCount(), 35 + 31 - 4);
+        QVERIFY(Fcb::ReservationData::staticMetaObject.indexOfMethod("arrivalDateTime(QDateTime)") >= 0);
+        QVERIFY(Fcb::PassData::staticMetaObject.indexOfMethod("validUntil(QDateTime)") >= 0);
         const auto geoUnit = Fcb::GeoCoordinateType::staticMetaObject.property(0);
         QVERIFY(geoUnit.isEnumType());
         QCOMPARE(geoUnit.userType(), qMetaTypeId<Fcb::GeoUnitType>());
@@ -185,6 +215,90 @@ private Q_SLOTS:
         row("RegisteredLuggageType", W().writeBitmap("0 000"), decodeAs<Fcb::RegisteredLuggageType>, 1 + 3);
         row("LuggageRestrictionType", W().writeBitmap("0 000"), decodeAs<Fcb::LuggageRestrictionType>, 1 + 3,
             { { "maxHandLuggagePieces", 3 }, { "maxNonHandLuggagePieces", 1 } });
+        row("ReservationData",
+            W().writeBitmap("0").writeBitmap(bitmap(43, {})).writeConstrainedWholeNumber(600, 0, 1440),
+            decodeAs<Fcb::ReservationData>, 1 + 43 + 11,
+            { { "departureTime", 600 }, { "departureDate", 0 }, { "service", Fcb::seat },
+                { "stationCodeTable", Fcb::stationUICReservation }, { "classCode", Fcb::second },
+                { "priceType", Fcb::travelPrice }, { "numberOfOverbooked", 0 } });
+        row("CarCarriageReservationData",
+            W().writeBitmap("0")
+                .writeBitmap(bitmap(42, {}))
+                .writeConstrainedWholeNumber(7, 0, 9)
+                .writeBit(true)
+                .writeBitmap("0 00000000000 0"),
+            decodeAs<Fcb::CarCarriageReservationData>, 1 + 42 + 4 + 1 + 13,
+            { { "carCategory", 7 }, { "textileRoof", true }, { "roofRackType", Fcb::norack },
+                { "loadingDeck", QVariant::fromValue(Fcb::LoadingDeckType::upper) },
+                { "stationCodeTable", Fcb::stationUICReservation }, { "priceType", Fcb::travelPrice } });
+        row("OpenTicketData", W().writeBitmap("0").writeBitmap(bitmap(38, {})).writeBit(true),
+            decodeAs<Fcb::OpenTicketData>, 1 + 38 + 1,
+            { { "returnIncluded", true }, { "stationCodeTable", Fcb::stationUIC }, { "classCode", Fcb::second } });
+        row("PassData", W().writeBitmap("0").writeBitmap(bitmap(33, {})), decodeAs<Fcb::PassData>, 1 + 33,
+            { { "classCode", Fcb::second }, { "validFromDay", 0 }, { "validUntilDay", 0 } });
+        row("VoucherData",
+            W().writeBitmap("0 0000000000")
+                .writeConstrainedWholeNumber(2023, 2016, 2269)
+                .writeConstrainedWholeNumber(370, 0, 370)
+                .writeConstrainedWholeNumber(2024, 2016, 2269)
+                .writeConstrainedWholeNumber(1, 0, 370),
+            decodeAs<Fcb::VoucherData>, 1 + 10 + 8 + 9 + 8 + 9,
+            { { "validFromYear", 2023 }, { "validFromDay", 370 }, { "validUntilYear", 2024 }, { "validUntilDay", 1 },
+                { "value", 0 } });
+        row("CustomerCardData", W().writeBitmap("0 0000000000000").writeConstrainedWholeNumber(2030, 2016, 2269),
+            decodeAs<Fcb::CustomerCardData>, 1 + 13 + 8,
+            { { "validFromYear", 2030 }, { "validUntilYear", 0 }, { "classCode", Fcb::notApplicable } });
+        row("ValidityPeriodType", W().writeBitmap("000000"), decodeAs<Fcb::ValidityPeriodType>, 6);
+        row("ValidityPeriodDetailType", W().writeBitmap("00"), decodeAs<Fcb::ValidityPeriodDetailType>, 2);
+        row("TimeRangeType", W().writeConstrainedWholeNumber(60, 0, 1440).writeConstrainedWholeNumber(1440, 0, 1440),
+            decodeAs<Fcb::TimeRangeType>, 22, { { "fromTime", 60 }, { "untilTime", 1440 } });
+        // The mandatory members of a countermark sit between its optional ones.
+        row("CountermarkData",
+            W().writeBitmap("0")
+                .writeBitmap(bitmap(31, {}))
+                .writeConstrainedWholeNumber(2, 1, 200)
+                .writeConstrainedWholeNumber(5, 1, 200)
+                .writeUtf8String(QStringLiteral("Chor"))
+                .writeBit(true),
+            decodeAs<Fcb::CountermarkData>, 1 + 31 + 8 + 8 + 8 + 32 + 1,
+            { { "numberOfCountermark", 2 }, { "totalOfCountermarks", 5 }, { "groupName", QStringLiteral("Chor") },
+                { "returnIncluded", true }, { "classCode", Fcb::second }, { "stationCodeTable", Fcb::stationUIC } });
+        row("ParkingGroundData",
+            W().writeBitmap("0")
+                .writeBitmap(bitmap(17, {}))
+                .writeIA5String("P1")
+                .writeConstrainedWholeNumber(-1, -1, 370)
+                .writeUtf8String(QStringLiteral("Süd")),
+            decodeAs<Fcb::ParkingGroundData>, 1 + 17 + 8 + 14 + 9 + 8 + 32,
+            { { "parkingGroundId", QByteArray("P1") }, { "fromParkingDate", -1 }, { "untilParkingDate", 0 },
+                { "location", QStringLiteral("Süd") }, { "stationCodeTable", Fcb::stationUIC } });
+        row("FIPTicketData",
+            W().writeBitmap("0").writeBitmap(bitmap(13, {})).writeConstrainedWholeNumber(10, 1, 200).writeBit(true),
+            decodeAs<Fcb::FIPTicketData>, 1 + 13 + 8 + 1,
+            { { "numberOfTravelDays", 10 }, { "includesSupplements", true }, { "classCode", Fcb::second } });
+        row("StationPassageData",
+            W().writeBitmap("0").writeBitmap(bitmap(21, {})).writeConstrainedWholeNumber(700, -1, 700),
+            decodeAs<Fcb::StationPassageData>, 1 + 21 + 10, { { "validFromDay", 700 }, { "validUntilDay", 0 } });
+        row("TicketLinkType", W().writeBitmap("0 00000000"), decodeAs<Fcb::TicketLinkType>, 1 + 8,
+            { { "ticketType", Fcb::openTicket }, { "linkMode", Fcb::issuedTogether } });
+        row("DelayConfirmation",
+            W().writeBitmap("0").writeBitmap(bitmap(15, {})).writeConstrainedWholeNumber(999, 1, 999).writeBit(true),
+            decodeAs<Fcb::DelayConfirmation>, 1 + 15 + 10 + 1,
+            { { "delay", 999 }, { "trainCancelled", true }, { "confirmationType", Fcb::travelerDelayConfirmation },
+                { "stationCodeTable", Fcb::stationUIC } });
+        row("TokenType", W().writeBitmap("000").writeOctetString("\x01\x02"), decodeAs<Fcb::TokenType>, 3 + 8 + 16,
+            { { "token", QByteArray("\x01\x02") } });
+        // The six booleans are read at their places between the optional members.
+        row("ControlData", W().writeBitmap("0 000000").writeBitmap("101001"), decodeAs<Fcb::ControlData>, 1 + 6 + 6,
+            { { "identificationByIdCard", true }, { "identificationByPassportId", false },
+                { "passportValidationRequired", true }, { "onlineValidationRequired", false },
+                { "ageCheckRequired", false }, { "reductionCardCheckRequired", true } });
+        row("UicRailTicketData",
+            W().writeBitmap("0 0000 0 00000000000000")
+                .writeConstrainedWholeNumber(2024, 2016, 2269)
+                .writeConstrainedWholeNumber(60, 1, 366)
+                .writeBitmap("000"),
+            decodeAs<Fcb::UicRailTicketData>, 1 + 4 + 1 + 14 + 8 + 9 + 3);
     }
     void testAllAbsent()
     {
@@ -774,6 +888,333 @@ private Q_SLOTS:
         QCOMPARE(d.value.registeredLuggage[0].registrationId, "R1");
         QCOMPARE(d.value.registeredLuggage[0].maxWeight, 23);
         QCOMPARE(d.value.registeredLuggage[0].maxSize, 300);
+    }
+
+    void testReservationDateTimes_data()
+    {
+        QTest::addColumn<int>("departureDate"); // -99: absent
+        QTest::addColumn<int>("departureTime");
+        QTest::addColumn<int>("departureOffset"); // 99: absent
+        QTest::addColumn<int>("arrivalDate"); // -99: absent
+        QTest::addColumn<int>("arrivalTime"); // -1: absent
+        QTest::addColumn<int>("arrivalOffset"); // 99: absent
+        QTest::addColumn<QDateTime>("departure");
+        QTest::addColumn<QDateTime>("arrival");
+        // Issued on 1 February 2023.
+        QTest::newRow("local time") << -99 << 510 << 99 << -99 << 600 << 99 << QDateTime({ 2023, 2, 1 }, { 8, 30 })
+                                    << QDateTime({ 2023, 2, 1 }, { 10, 0 });
+        QTest::newRow("offset -4 is UTC+1, arrival takes it")
+            << 1 << 510 << -4 << -99 << 600 << 99 << QDateTime({ 2023, 2, 2 }, { 8, 30 }, Qt::OffsetFromUTC, 3600)
+            << QDateTime({ 2023, 2, 2 }, { 10, 0 }, Qt::OffsetFromUTC, 3600);
+        QTest::newRow("arrival with its own offset")
+            << 0 << 1380 << -4 << 1 << 60 << 0 << QDateTime({ 2023, 2, 1 }, { 23, 0 }, Qt::OffsetFromUTC, 3600)
+            << QDateTime({ 2023, 2, 2 }, { 1, 0 }, Qt::OffsetFromUTC, 0);
+        QTest::newRow("arrival days count from the departure")
+            << 2 << 1200 << 99 << 1 << 360 << 99 << QDateTime({ 2023, 2, 3 }, { 20, 0 })
+            << QDateTime({ 2023, 2, 4 }, { 6, 0 });
+        QTest::newRow("no arrival time") << -99 << 510 << 99 << 3 << -1 << 99 << QDateTime({ 2023, 2, 1 }, { 8, 30 })
+                                         << QDateTime();
+        QTest::newRow("1440 wraps within the day")
+            << -99 << 1440 << 99 << -99 << -1 << 99 << QDateTime({ 2023, 2, 1 }, { 0, 0 }) << QDateTime();
+    }
+    void testReservationDateTimes()
+    {
+        QFETCH(int, departureDate);
+        QFETCH(int, departureTime);
+        QFETCH(int, departureOffset);
+        QFETCH(int, arrivalDate);
+        QFETCH(int, arrivalTime);
+        QFETCH(int, arrivalOffset);
+        QFETCH(QDateTime, departure);
+        QFETCH(QDateTime, arrival);
+        std::vector<int> bits;
+        Test::UPERWriter w;
+        auto set = [](QByteArray &map, int bit) { map[43 - 1 - bit] = '1'; };
+        QByteArray map = bitmap(43, {});
+        if (departureDate != -99) {
+            set(map, 40);
+        }
+        if (departureOffset != 99) {
+            set(map, 22);
+        }
+        if (arrivalDate != -99) {
+            set(map, 21);
+        }
+        if (arrivalTime >= 0) {
+            set(map, 20);
+        }
+        if (arrivalOffset != 99) {
+            set(map, 19);
+        }
+        w.writeBit(false).writeBitmap(map.constData());
+        if (departureDate != -99) {
+            w.writeConstrainedWholeNumber(departureDate, -1, 370);
+        }
+        w.writeConstrainedWholeNumber(departureTime, 0, 1440);
+        if (departureOffset != 99) {
+            w.writeConstrainedWholeNumber(departureOffset, -60, 60);
+        }
+        if (arrivalDate != -99) {
+            w.writeConstrainedWholeNumber(arrivalDate, 0, 20);
+        }
+        if (arrivalTime >= 0) {
+            w.writeConstrainedWholeNumber(arrivalTime, 0, 1440);
+        }
+        if (arrivalOffset != 99) {
+            w.writeConstrainedWholeNumber(arrivalOffset, -60, 60);
+        }
+        const auto d = decode<Fcb::ReservationData>(w);
+        QCOMPARE(d.error, QByteArray());
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const QDateTime issued({ 2023, 2, 1 }, { 10, 0 }, Qt::UTC);
+        const auto dep = d.value.departureDateTime(issued);
+        QCOMPARE(dep, departure);
+        QCOMPARE(dep.timeSpec(), departure.timeSpec());
+        const auto arr = d.value.arrivalDateTime(issued);
+        QCOMPARE(arr, arrival);
+        QCOMPARE(arr.timeSpec(), arrival.timeSpec());
+        QVERIFY(!d.value.departureDateTime(QDateTime()).isValid());
+    }
+
+    void testValidity_data()
+    {
+        QTest::addColumn<bool>("pass");
+        QTest::addColumn<int>("fromDay"); // -99: absent
+        QTest::addColumn<int>("fromTime"); // -1: absent
+        QTest::addColumn<int>("fromOffset"); // 99: absent
+        QTest::addColumn<int>("untilDay"); // -99: absent
+        QTest::addColumn<int>("untilTime"); // -1: absent
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("until");
+        const QDate issued(2023, 2, 1);
+        for (bool pass : { false, true }) {
+            const char *kind = pass ? "pass" : "open ticket";
+            QTest::addRow("%s, nothing set", kind) << pass << -99 << -1 << 99 << -99 << -1
+                                                   << QDateTime(issued, { 0, 0 }) << QDateTime(issued, { 23, 59, 59 });
+            QTest::addRow("%s, until counts from the first day", kind)
+                << pass << 1 << -1 << 99 << 2 << -1 << QDateTime(issued.addDays(1), { 0, 0 })
+                << QDateTime(issued.addDays(3), { 23, 59, 59 });
+            QTest::addRow("%s, until time on the first day", kind)
+                << pass << -99 << 480 << 99 << -99 << 600 << QDateTime(issued, { 8, 0 })
+                << QDateTime(issued, { 10, 0 });
+            QTest::addRow("%s, end takes the start's offset", kind)
+                << pass << -99 << 480 << -4 << 3 << -1 << QDateTime(issued, { 8, 0 }, Qt::OffsetFromUTC, 3600)
+                << QDateTime(issued.addDays(3), { 23, 59, 59 }, Qt::OffsetFromUTC, 3600);
+        }
+    }
+    void testValidity()
+    {
+        QFETCH(bool, pass);
+        QFETCH(int, fromDay);
+        QFETCH(int, fromTime);
+        QFETCH(int, fromOffset);
+        QFETCH(int, untilDay);
+        QFETCH(int, untilTime);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, until);
+        // The six validity members have consecutive bits, from validFromDay down, in both types.
+        const int width = pass ? 33 : 38;
+        const int first = pass ? 23 : 19;
+        QByteArray map = bitmap(width, {});
+        const bool present[] = { fromDay != -99, fromTime >= 0, fromOffset != 99, untilDay != -99, untilTime >= 0 };
+        for (int i = 0; i < 5; ++i) {
+            if (present[i]) {
+                map[width - 1 - (first - i)] = '1';
+            }
+        }
+        Test::UPERWriter w;
+        w.writeBit(false).writeBitmap(map.constData());
+        if (!pass) {
+            w.writeBit(false); // returnIncluded
+        }
+        if (present[0]) {
+            w.writeConstrainedWholeNumber(fromDay, -1, 700);
+        }
+        if (present[1]) {
+            w.writeConstrainedWholeNumber(fromTime, 0, 1440);
+        }
+        if (present[2]) {
+            w.writeConstrainedWholeNumber(fromOffset, -60, 60);
+        }
+        if (present[3]) {
+            w.writeConstrainedWholeNumber(untilDay, 0, 370);
+        }
+        if (present[4]) {
+            w.writeConstrainedWholeNumber(untilTime, 0, 1440);
+        }
+        const QDateTime issued({ 2023, 2, 1 }, { 10, 0 }, Qt::UTC);
+        QDateTime start;
+        QDateTime end;
+        if (pass) {
+            const auto d = decode<Fcb::PassData>(w);
+            QCOMPARE(d.error, QByteArray());
+            QCOMPARE(d.bits, uint64_t(w.bitCount()));
+            start = d.value.validFrom(issued);
+            end = d.value.validUntil(issued);
+        } else {
+            const auto d = decode<Fcb::OpenTicketData>(w);
+            QCOMPARE(d.error, QByteArray());
+            QCOMPARE(d.bits, uint64_t(w.bitCount()));
+            start = d.value.validFrom(issued);
+            end = d.value.validUntil(issued);
+        }
+        QCOMPARE(start, from);
+        QCOMPARE(start.timeSpec(), from.timeSpec());
+        QCOMPARE(end, until);
+        QCOMPARE(end.timeSpec(), until.timeSpec());
+    }
+
+    void testPassValidityPeriods()
+    {
+        Test::UPERWriter w;
+        w.writeBit(false).writeBitmap(bitmap(33, { 17 }).constData());
+        w.writeBitmap("11").writeLengthDeterminant(2);
+        w.writeBitmap("010000").writeConstrainedWholeNumber(480, 0, 1440);
+        w.writeBitmap("000101").writeConstrainedWholeNumber(2, 0, 370).writeConstrainedWholeNumber(-4, -60, 60);
+        w.writeLengthDeterminant(1).writeConstrainedWholeNumber(0, 0, 1440).writeConstrainedWholeNumber(300, 0, 1440);
+        const auto d = decode<Fcb::PassData>(w);
+        QCOMPARE(d.error, QByteArray());
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        const auto &periods = d.value.validityPeriodDetails.validityPeriod;
+        QCOMPARE(periods.size(), 2);
+        QVERIFY(periods[0].validFromTimeIsSet());
+        QCOMPARE(periods[0].validFromTime, 480);
+        QVERIFY(!periods[0].validUntilUTCOffsetIsSet());
+        QCOMPARE(periods[1].validUntilDay, 2);
+        QVERIFY(periods[1].validUntilUTCOffsetIsSet());
+        QCOMPARE(periods[1].validUntilUTCOffset, -4);
+        QCOMPARE(d.value.validityPeriodDetails.excludedTimeRange.size(), 1);
+        QCOMPARE(d.value.validityPeriodDetails.excludedTimeRange[0].untilTime, 300);
+    }
+
+    void testDocumentChoice_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("error");
+        using W = Test::UPERWriter;
+        QTest::newRow("pass") << W().writeBitmap("0 0")
+                                     .writeIndex(3, 12, true)
+                                     .writeBitmap("0")
+                                     .writeBitmap(bitmap(33, {}).constData())
+                                     .data()
+                              << qMetaTypeId<Fcb::PassData>() << 2 + 5 + 34 << QByteArray();
+        QTest::newRow("extension")
+            << W().writeBitmap("0 0").writeIndex(10, 12, true).writeIA5String("x").writeOctetString("\x7f").data()
+            << qMetaTypeId<Fcb::ExtensionData>() << 2 + 5 + 15 + 16 << QByteArray();
+        QTest::newRow("delay confirmation, extension bit of its type")
+            << W().writeBitmap("0 0")
+                   .writeIndex(11, 12, true)
+                   .writeBitmap("0")
+                   .writeBitmap(bitmap(15, { 3 }).constData())
+                   .writeConstrainedWholeNumber(5, 1, 999)
+                   .writeBit(false)
+                   .writeBit(true)
+                   .data()
+            << qMetaTypeId<Fcb::DelayConfirmation>() << 2 + 5 + 16 + 11 + 1
+            << QByteArray("uPER decoding error at offset 35: CHOICE with extension marker set not implemented.");
+        for (int index : { 12, 13, 14, 15 }) {
+            QTest::addRow("index %d", index)
+                << W().writeBitmap("0 0").writeIndex(index, 16, true).data() << int(QMetaType::UnknownType) << 2 + 5
+                << QByteArray("uPER decoding error at offset 7: Invalid CHOICE index.");
+        }
+        QTest::newRow("choice extension bit")
+            << W().writeBitmap("0 0 1").writeBits(0, 4).data() << int(QMetaType::UnknownType) << 3
+            << QByteArray("uPER decoding error at offset 3: CHOICE with extension "
+                          "marker set not implemented.");
+    }
+    void testDocumentChoice()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, type);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, error);
+        UPERDecoder decoder(BitArrayView(data.constData(), uint64_t(data.size())));
+        Fcb::DocumentData doc;
+        doc.decode(decoder);
+        QCOMPARE(decoder.errorMessage(), error);
+        QCOMPARE(decoder.offset(), quint64(bits));
+        QCOMPARE(doc.ticket.userType(), type);
+        QVERIFY(!doc.tokenIsSet());
+        if (type == qMetaTypeId<Fcb::PassData>()) {
+            QCOMPARE(doc.ticket.value<Fcb::PassData>().classCode, Fcb::second);
+        } else if (type == qMetaTypeId<Fcb::ExtensionData>()) {
+            QCOMPARE(doc.ticket.value<Fcb::ExtensionData>().extensionData, QByteArray("\x7f"));
+        }
+    }
+
+    void testDocumentWithToken()
+    {
+        Test::UPERWriter w;
+        w.writeBitmap("0 1").writeBitmap("101").writeUnconstrainedWholeNumber(1080).writeIA5String("VDV");
+        w.writeOctetString("tok").writeIndex(9, 12, true).writeBitmap("0").writeBitmap(bitmap(21, { 11 }).constData());
+        w.writeLengthDeterminant(1).writeIA5String("FFM").writeConstrainedWholeNumber(0, -1, 700);
+        const auto d = decode<Fcb::DocumentData>(w);
+        QCOMPARE(d.error, QByteArray());
+        QCOMPARE(d.bits, uint64_t(w.bitCount()));
+        QVERIFY(d.value.tokenIsSet());
+        QCOMPARE(d.value.token.tokenProviderNum, 1080);
+        QVERIFY(!d.value.token.tokenProviderIA5IsSet());
+        QCOMPARE(d.value.token.tokenSpecification, "VDV");
+        QCOMPARE(d.value.token.token, "tok");
+        const auto passage = d.value.ticket.value<Fcb::StationPassageData>();
+        QCOMPARE(passage.stationIA5, QByteArrayList({ "FFM" }));
+        QCOMPARE(passage.validFromDay, 0);
+    }
+
+    void testRoot_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QByteArray>("warning");
+        using W = Test::UPERWriter;
+        const auto issuing = [](W &w) -> W & {
+            return w.writeBitmap("0 00000000000000")
+                .writeConstrainedWholeNumber(2024, 2016, 2269)
+                .writeConstrainedWholeNumber(60, 1, 366)
+                .writeBitmap("000");
+        };
+        W bare;
+        bare.writeBitmap("0 0000");
+        QTest::newRow("issuing data only") << issuing(bare).data() << true << QByteArray();
+        W extension;
+        extension.writeBitmap("0 0001");
+        issuing(extension).writeLengthDeterminant(1).writeIA5String("ext").writeOctetString("\x01");
+        QTest::newRow("extension list last") << extension.data() << true << QByteArray();
+        QTest::newRow("extension bit set")
+            << W().writeBitmap("1").writeBits(0, 32).data() << false
+            << QByteArray("uPER decoding error at offset 1: SEQUENCE with extension marker set not implemented.");
+        QTest::newRow("invalid document choice") << [&] {
+            W w;
+            w.writeBitmap("0 0100");
+            issuing(w).writeLengthDeterminant(1).writeBitmap("0 0").writeIndex(13, 16, true);
+            return w.data();
+        }() << false << QByteArray("uPER decoding error at offset 55: Invalid CHOICE index.");
+    }
+    void testRoot()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, valid);
+        QFETCH(QByteArray, warning);
+        const auto payload = Test::uic9183Record("U_FLEX", 3, content);
+        const Uic9183Block block(payload, 0);
+        QVERIFY(!block.isNull());
+        if (!warning.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, warning.constData());
+        }
+        const Fcb::UicRailTicketData root(block);
+        QCOMPARE(root.isValid(), valid);
+        QCOMPARE(root.issuingDetail.currency, "EUR");
+        QCOMPARE(root.issuingDetail.currencyFract, 2);
+        if (valid) {
+            QCOMPARE(root.issuingDetail.issuingYear, 2024);
+            QVERIFY(!root.travelerDetailIsSet() && !root.transportDocumentIsSet() && !root.controlDetailIsSet());
+            QCOMPARE(root.extensionIsSet(), !root.extension.isEmpty());
+        }
+        QCOMPARE(Fcb::UicRailTicketData::RecordId, "U_FLEX");
+        QVERIFY(!Fcb::UicRailTicketData(Uic9183Block()).isValid());
+        QVERIFY(!Fcb::UicRailTicketData().isValid());
     }
 };
 

@@ -71,6 +71,31 @@ private Q_SLOTS:
         QVERIFY(!badDate.issuingDateTime().isValid());
     }
 
+    void testHeadIssuingDateTime_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("valid") << QByteArray("311220231545");
+        QTest::newRow("29 February of a leap year") << QByteArray("290220240000");
+        QTest::newRow("29 February of a common year") << QByteArray("290220230000");
+        QTest::newRow("hour 24") << QByteArray("010120242400");
+        QTest::newRow("minute 60") << QByteArray("010120241260");
+        QTest::newRow("month 13") << QByteArray("011320241200");
+        QTest::newRow("day 0") << QByteArray("000120241200");
+        QTest::newRow("blank inside") << QByteArray("0101 0241200");
+        QTest::newRow("letters") << QByteArray("ABCDEFGHIJKL");
+        QTest::newRow("sign") << QByteArray("+1012024120+");
+        QTest::newRow("blank") << QByteArray("            ");
+    }
+    void testHeadIssuingDateTime()
+    {
+        // Read digit by digit for speed, with the results of Qt's parser of the same format.
+        QFETCH(QByteArray, field);
+        const Uic9183Head head(block("U_HEAD", 1, uic9183HeadContent("1080", "QX7ABC", field)));
+        const auto expected = QDateTime::fromString(QString::fromLatin1(field), QStringLiteral("ddMMyyyyhhmm"));
+        QCOMPARE(head.issuingDateTime(), expected);
+        QCOMPARE(head.issuingDateTime().isValid(), expected.isValid());
+    }
+
     void testInvalidHead_data()
     {
         QTest::addColumn<Uic9183Block>("block");

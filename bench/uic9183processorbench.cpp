@@ -1,0 +1,157 @@
+// A UIC 918.3 ticket with U_HEAD, an RCT2 layout and a flexible-content reservation: the container decoded and
+// every ticket property read (the flexible content decoded again for each, as the properties do); and extract()
+// of a one-page PDF holding that ticket's Aztec code, beside the PDF floor (poppler, image decoding, ZXing).
+//
+// Measured (RelWithDebInfo, shared machine at load 16 to 30, 12 interleaved repetitions): properties 40.6 us
+// median, 37 us fastest. PDF 2.00 ms against a floor of 1.36 ms (medians, 1.47x; fastest 1.91 against 1.38 ms,
+// 1.38x). The UIC 918.3 processor's share of that is below 0.1 ms; the rest of the gap is the engine's: the
+// JSON-LD round trips and name clean-up of the PDF processor over the two reservations, and the barcode reader's
+// other formats on the square image.
+#include "engine/extractorengine.h"
+#include "tickets/uic9183/uic9183parser.h"
+
+#include "support/barcoderenderer.h"
+#include "support/fcbbuilder.h"
+#include "support/rawpdfwriter.h"
+#include "support/uic9183builder.h"
+
+#include <QGuiApplication>
+
+#include "pdffloor.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Orvane;
+
+namespace {
+const QByteArray &ticket()
+{
+    static const QByteArray data = [] {
+        Test::FcbReservation r;
+        r.trainNum = 1234;
+        r.serviceBrandAbr = QStringLiteral("ICE");
+        r.fromStationNum = 8500010;
+        r.toStationNum = 8000105;
+        r.fromName = QStringLiteral("Basel SBB");
+        r.toName = QStringLiteral("Frankfurt(Main)Hbf");
+        r.departureDate = 2;
+        r.departureTime = 600;
+        r.departureUTCOffset = -4;
+        r.arrivalTime = 780;
+        r.classCode = 1;
+        r.places = true;
+        r.coach = "11";
+        r.placeIA5 = { "12A", "12B" };
+        r.tariffs = { { QStringLiteral("Flexpreis"), QStringLiteral("BahnCard 50"), 7081411, {} } };
+        Test::FcbTicket t;
+        t.issuingTime = 480;
+        t.issuerNum = 1080;
+        t.issuerPNR = "Q7PNR1";
+        t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
+        t.documents.push_back(Test::fcbDocument(r));
+
+        const struct
+        {
+            int row;
+            int column;
+            const char *text;
+        } texts[] = { { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" },
+            { 3, 1, "02.03.2024 - 02.03.2024" }, { 6, 1, "02.03" }, { 6, 7, "10:00" }, { 6, 13, "Basel SBB" },
+            { 6, 34, "Frankfurt(Main)Hbf" }, { 6, 52, "02.03" }, { 6, 58, "13:00" }, { 6, 66, "1" }, { 7, 12, "*****" },
+            { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } };
+        QByteArray fields;
+        for (const auto &text : texts) {
+            fields += Test::uic9183LayoutField(text.row, text.column, 1, int(strlen(text.text)), text.text);
+        }
+        Test::Uic9183Message m;
+        m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
+            + Test::uic9183Record("U_FLEX", 3, Test::fcbContent(t))
+            + Test::uic9183Record("U_TLAY", 1, Test::uic9183LayoutContent("RCT2", int(std::size(texts)), fields));
+        return Test::buildUic9183(m);
+    }();
+    return data;
+}
+
+void BM_Uic9183TicketProperties(benchmark::State &state)
+{
+    const auto &data = ticket();
+    for (auto _ : state) {
+        Uic9183Parser parser;
+        parser.parse(data);
+        benchmark::DoNotOptimize(parser.pnr());
+        benchmark::DoNotOptimize(parser.name());
+        benchmark::DoNotOptimize(parser.carrierId());
+        benchmark::DoNotOptimize(parser.issuer());
+        benchmark::DoNotOptimize(parser.validFrom());
+        benchmark::DoNotOptimize(parser.validUntil());
+        benchmark::DoNotOptimize(parser.person());
+        benchmark::DoNotOptimize(parser.outboundDepartureStation());
+        benchmark::DoNotOptimize(parser.outboundArrivalStation());
+        benchmark::DoNotOptimize(parser.returnDepartureStation());
+        benchmark::DoNotOptimize(parser.returnArrivalStation());
+        benchmark::DoNotOptimize(parser.seatingType());
+        benchmark::DoNotOptimize(parser.ticketLayoutVariant());
+        benchmark::DoNotOptimize(parser.rct2TicketVariant());
+    }
+}
+
+// The ticket's Aztec code (its RCT2 layout and its flexible content each give one reservation) as an 8-bit grey Flate
+// image (object 3) beside a line of text.
+const QByteArray &ticketPdf()
+{
+    static const QByteArray data = [] {
+        const auto barcode
+            = Test::renderBarcode(ticket(), Test::BarcodeSymbology::Aztec).convertToFormat(QImage::Format_Grayscale8);
+        QByteArray samples;
+        for (int y = 0; y < barcode.height(); ++y) {
+            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
+        }
+        Test::RawPdfWriter w;
+        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
+        Test::RawPdfWriter::Page page;
+        page.content = "BT /F1 12 Tf 50 780 Td (Ihre Fahrkarte Basel SBB - Frankfurt(Main)Hbf) Tj ET\n"
+                       "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
+        page.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
+        w.addPage(page);
+        return w.write();
+    }();
+    return data;
+}
+
+void BM_ExtractUic9183TicketPdf(benchmark::State &state)
+{
+    const auto &data = ticketPdf();
+    {
+        ExtractorEngine engine;
+        engine.setData(data, u"ticket.pdf");
+        if (engine.extract().size() != 2) {
+            state.SkipWithError("the fixture's ticket was not extracted");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ExtractorEngine engine;
+        engine.setData(data, u"ticket.pdf");
+        benchmark::DoNotOptimize(engine.extract());
+    }
+}
+
+void BM_ExtractUic9183TicketPdfFloor(benchmark::State &state)
+{
+    runPdfTicketFloor(state, ticketPdf(), 3, ZXing::BarcodeFormat::Aztec);
+}
+} // namespace
+
+BENCHMARK(BM_Uic9183TicketProperties)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtractUic9183TicketPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtractUic9183TicketPdfFloor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

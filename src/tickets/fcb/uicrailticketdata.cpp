@@ -1,0 +1,35 @@
+#include "uicrailticketdata.h"
+#include "fcbdecode_p.h"
+
+#include "datamodel/logging.h"
+
+using namespace Orvane;
+using namespace Orvane::Fcb;
+
+namespace {
+const bool typesRegistered = registerMetaTypes<UicRailTicketData>();
+} // namespace
+
+UicRailTicketData::UicRailTicketData(const Uic9183Block &block)
+    : m_block(block)
+{
+    if (block.isNull()) {
+        return;
+    }
+    UPERDecoder decoder(BitArrayView(block.content(), uint64_t(block.contentSize())));
+    decode(decoder);
+    if (decoder.hasError()) {
+        qCWarning(logCategory).noquote() << decoder.errorMessage();
+        m_block = {};
+    }
+}
+
+void UicRailTicketData::decode(UPERDecoder &decoder)
+{
+    readPresence(decoder);
+    FCB_READ_NESTED(issuingDetail);
+    FCB_READ_NESTED(travelerDetail);
+    FCB_READ_LIST(transportDocument);
+    FCB_READ_NESTED(controlDetail);
+    FCB_READ_LIST(extension);
+}
