@@ -1,0 +1,124 @@
+// Wallet passes of events, stays, rental cars and local transport, each through the pass processor and
+// the vendor's script.
+
+#include "scriptfixture.h"
+
+#include "support/pkpassbuilder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace Orvane;
+using namespace Orvane::Test;
+
+namespace {
+// A pass.json built group by group; the vendor is told by the pass type identifier alone.
+class Pass
+{
+public:
+    explicit Pass(const char *passTypeIdentifier, const char *style = "eventTicket")
+        : m_style(QString::fromLatin1(style))
+        , m_json(pkPassJson(m_style))
+    {
+        m_json.insert(QStringLiteral("passTypeIdentifier"), QString::fromLatin1(passTypeIdentifier));
+    }
+
+    Pass &field(const char *group, const char *key, const QString &label, const QJsonValue &value)
+    {
+        auto fields = m_content.value(QLatin1String(group)).toArray();
+        fields.push_back(pkPassField(QString::fromLatin1(key), label, value));
+        m_content.insert(QLatin1String(group), fields);
+        return *this;
+    }
+    Pass &primary(const char *key, const QString &label, const QJsonValue &value)
+    {
+        return field("primaryFields", key, label, value);
+    }
+    Pass &secondary(const char *key, const QString &label, const QJsonValue &value)
+    {
+        return field("secondaryFields", key, label, value);
+    }
+    Pass &auxiliary(const char *key, const QString &label, const QJsonValue &value)
+    {
+        return field("auxiliaryFields", key, label, value);
+    }
+    Pass &back(const char *key, const QString &label, const QJsonValue &value)
+    {
+        return field("backFields", key, label, value);
+    }
+    Pass &set(const char *key, const QJsonValue &value)
+    {
+        m_json.insert(QLatin1String(key), value);
+        return *this;
+    }
+    Pass &transit(const char *transitType)
+    {
+        m_content.insert(QStringLiteral("transitType"), QString::fromLatin1(transitType));
+        return *this;
+    }
+    Pass &location(double latitude, double longitude, const QString &relevantText = {})
+    {
+        QJsonObject loc { { QStringLiteral("latitude"), latitude }, { QStringLiteral("longitude"), longitude } };
+        if (!relevantText.isEmpty()) {
+            loc.insert(QStringLiteral("relevantText"), relevantText);
+        }
+        auto locations = m_json.value(QLatin1String("locations")).toArray();
+        locations.push_back(loc);
+        return set("locations", locations);
+    }
+    Pass &qrCode(const QString &message)
+    {
+        return set("barcodes", QJsonArray { pkPassBarcode(QStringLiteral("QR"), message) });
+    }
+
+    QByteArray build() const
+    {
+        auto json = m_json;
+        json.insert(m_style, m_content);
+        return buildPkPass(json);
+    }
+
+private:
+    QString m_style;
+    QJsonObject m_json;
+    QJsonObject m_content;
+};
+
+QByteArray kinoheld(const QString &seats)
+{
+    return Pass("pass.de.kinoheld.ticket")
+        .set("relevantDate", QStringLiteral("2026-06-12T20:15:00+02:00"))
+        .location(51.3397, 12.3731, QStringLiteral("Viel Spaß im Kino!"))
+        .qrCode(QStringLiteral("KH47110815"))
+        .primary("title", QStringLiteral("Film"), QStringLiteral("Das Beispiel"))
+        .secondary("cinema-address", QStringLiteral("Kino am Ring"), QStringLiteral("Ring 5, 04109 Leipzig"))
+        .secondary("seat-numbers", QStringLiteral("Plätze"), seats)
+        .auxiliary("seat-cat", QStringLiteral("Kategorie"), QStringLiteral("Loge"))
+        .back("movieinfo", QStringLiteral("Zum Film"), QStringLiteral("Drama, 118 Minuten, FSK 12"))
+        .back("ticketnumbers", QStringLiteral("Ticketnummern"), QStringLiteral("4711-0815"))
+        .back("order-page", QStringLiteral("Bestellung"), QStringLiteral("https://www.kinoheld.de/order/4711-0815"))
+        .build();
+}
+
+std::vector<ScriptFixture> kinoheldFixtures()
+{
+    return {
+        { QStringLiteral("kinoheld seats in one row"), QStringLiteral("kinoheld.js"), QStringLiteral("main"),
+            [] { return kinoheld(QStringLiteral("5/12; 5/13")); } },
+        { QStringLiteral("kinoheld seats in two rows"), QStringLiteral("kinoheld.js"), QStringLiteral("main"),
+            [] { return kinoheld(QStringLiteral("5/12; 6/1")); } },
+        // the same fields under the pass type of another vendor stay as the processor reads them
+        { QStringLiteral("kinoheld fields of another vendor"), QStringLiteral("kinoheld.js"), QStringLiteral("main"),
+            [] {
+                return Pass("pass.org.example.cinema")
+                    .set("relevantDate", QStringLiteral("2026-06-12T20:15:00+02:00"))
+                    .secondary("cinema-address", QStringLiteral("Kino am Ring"), QStringLiteral("Ring 5"))
+                    .secondary("seat-numbers", QStringLiteral("Plätze"), QStringLiteral("5/12"))
+                    .build();
+            },
+            false },
+    };
+}
+const ScriptFixtureGroup kinoheldGroup(&kinoheldFixtures);
+
+} // namespace
