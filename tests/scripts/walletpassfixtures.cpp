@@ -121,4 +121,45 @@ std::vector<ScriptFixture> kinoheldFixtures()
 }
 const ScriptFixtureGroup kinoheldGroup(&kinoheldFixtures);
 
+QByteArray pretix(
+    const QJsonValue &doorsOpen, const QJsonValue &doorsClose, const QJsonValue &doorsAdmission, const QString &name)
+{
+    auto pass = Pass("pass.eu.pretix.tickets")
+                    .set("relevantDate", QStringLiteral("2026-09-12T19:00:00+02:00"))
+                    .primary("eventName", QStringLiteral("Event"), QStringLiteral("Example Conference 2026"))
+                    .secondary("ticket", QStringLiteral("Ticket"), QStringLiteral("Full pass"))
+                    .auxiliary("orderCode", QStringLiteral("Order"), QStringLiteral("ABC12"))
+                    .back("website", QStringLiteral("Website"), QStringLiteral("https://conference.example.org/"));
+    const auto door = [&pass](const char *key, const QJsonValue &value) {
+        if (!value.isUndefined()) {
+            pass.auxiliary(key, QStringLiteral("Door"), value);
+        }
+    };
+    door("doorsOpen", doorsOpen);
+    door("doorsClose", doorsClose);
+    door("doorsAdmission", doorsAdmission);
+    if (!name.isEmpty()) {
+        pass.secondary("name", QStringLiteral("Attendee"), name);
+    }
+    return pass.build();
+}
+
+std::vector<ScriptFixture> pretixFixtures()
+{
+    return {
+        { QStringLiteral("pretix door times as text"), QStringLiteral("pretix.js"), QStringLiteral("parsePass"),
+            [] {
+                return pretix(QStringLiteral("12.09.2026 18:30"), QStringLiteral("13.09.2026"), QJsonValue::Undefined,
+                    QStringLiteral("Erika Mustermann"));
+            } },
+        { QStringLiteral("pretix door times as dates without holder"), QStringLiteral("pretix.js"),
+            QStringLiteral("parsePass"),
+            [] {
+                return pretix(QStringLiteral("2026-09-12T18:30:00+02:00"), QJsonValue::Undefined,
+                    QStringLiteral("2026-09-12T18:00+02:00"), {});
+            } },
+    };
+}
+const ScriptFixtureGroup pretixGroup(&pretixFixtures);
+
 } // namespace
