@@ -162,4 +162,27 @@ std::vector<ScriptFixture> pretixFixtures()
 }
 const ScriptFixtureGroup pretixGroup(&pretixFixtures);
 
+QByteArray bookingkit(const char *relevantDate)
+{
+    return Pass("pass.de.bookingkit.ticket")
+        .set("relevantDate", QString::fromLatin1(relevantDate))
+        .set("organizationName", QStringLiteral("Kanutouren am See"))
+        .set("description", QStringLiteral("Sunset paddling on the lake"))
+        .location(53.55, 10.0)
+        .primary("event", QStringLiteral("Event"), QStringLiteral("Sunset Tour"))
+        .secondary("event-ticket-type", QStringLiteral("Ticket"), QStringLiteral("Adult"))
+        .build();
+}
+
+std::vector<ScriptFixture> bookingkitFixtures()
+{
+    return {
+        { QStringLiteral("bookingkit start marked as UTC"), QStringLiteral("bookingkit.js"), QStringLiteral("main"),
+            [] { return bookingkit("2026-07-04T19:30:00Z"); } },
+        { QStringLiteral("bookingkit start with offset"), QStringLiteral("bookingkit.js"), QStringLiteral("main"),
+            [] { return bookingkit("2026-07-04T19:30:00+02:00"); } },
+    };
+}
+const ScriptFixtureGroup bookingkitGroup(&bookingkitFixtures);
+
 } // namespace
