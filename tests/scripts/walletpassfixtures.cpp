@@ -185,4 +185,21 @@ std::vector<ScriptFixture> bookingkitFixtures()
 }
 const ScriptFixtureGroup bookingkitGroup(&bookingkitFixtures);
 
+std::vector<ScriptFixture> gomusFixtures()
+{
+    return {
+        { QStringLiteral("gomus museum visit"), QStringLiteral("gomus.js"), QStringLiteral("parsePass"),
+            [] {
+                return Pass("pass.de.gomus.ticket")
+                    .set("relevantDate", QStringLiteral("2026-05-20T11:00:00+02:00"))
+                    .set("description", QStringLiteral("Zeitfensterticket regulär"))
+                    .location(52.5212, 13.3966, QStringLiteral("Ihr Besuch im Museum in Am Kupfergraben 5."))
+                    .primary("event-name", QStringLiteral("Ausstellung"), QStringLiteral("Antike Welten"))
+                    .secondary("location", QStringLiteral("Ort"), QStringLiteral("Pergamonmuseum"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup gomusGroup(&gomusFixtures);
+
 } // namespace
