@@ -202,4 +202,20 @@ std::vector<ScriptFixture> gomusFixtures()
 }
 const ScriptFixtureGroup gomusGroup(&gomusFixtures);
 
+std::vector<ScriptFixture> ticketioFixtures()
+{
+    return {
+        { QStringLiteral("ticketio address lines"), QStringLiteral("ticketio.js"), QStringLiteral("parsePass"),
+            [] {
+                return Pass("pass.io.ticket.event")
+                    .set("relevantDate", QStringLiteral("2026-11-07T20:00:00+01:00"))
+                    .primary("eventtitle", QStringLiteral("Event"), QStringLiteral("Jazz im Keller"))
+                    .back("address", QStringLiteral("Adresse"),
+                        QStringLiteral("Alte Feuerwache\nMelchiorstraße 3\n50670 Köln"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup ticketioGroup(&ticketioFixtures);
+
 } // namespace
