@@ -218,4 +218,25 @@ std::vector<ScriptFixture> ticketioFixtures()
 }
 const ScriptFixtureGroup ticketioGroup(&ticketioFixtures);
 
+QByteArray regiondo(const QString &venue)
+{
+    return Pass("pass.com.regiondo.ticket")
+        .location(48.1, 11.5, QStringLiteral("Start point"))
+        .primary("when", QStringLiteral("When"), QStringLiteral("2026-07-18T10:30:00+02:00"))
+        .secondary("buyer", QStringLiteral("Buyer"), QStringLiteral("Erika Mustermann"))
+        .back("venue", QStringLiteral("Venue"), venue)
+        .build();
+}
+
+std::vector<ScriptFixture> regiondoFixtures()
+{
+    return {
+        { QStringLiteral("regiondo venue in Germany"), QStringLiteral("regiondo.js"), QStringLiteral("parsePass"),
+            [] { return regiondo(QStringLiteral("Marienplatz 8 80331 München BY, Deutschland")); } },
+        { QStringLiteral("regiondo venue abroad"), QStringLiteral("regiondo.js"), QStringLiteral("parsePass"),
+            [] { return regiondo(QStringLiteral("Kärntner Straße 1 1010 Wien W, Österreich")); } },
+    };
+}
+const ScriptFixtureGroup regiondoGroup(&regiondoFixtures);
+
 } // namespace
