@@ -239,4 +239,26 @@ std::vector<ScriptFixture> regiondoFixtures()
 }
 const ScriptFixtureGroup regiondoGroup(&regiondoFixtures);
 
+std::vector<ScriptFixture> premiumkinoFixtures()
+{
+    return {
+        { QStringLiteral("premiumkino new reservation"), QStringLiteral("premiumkino.js"),
+            QStringLiteral("extractPass"),
+            [] {
+                return Pass("pass.de.premiumkino.ticket")
+                    .set("relevantDate", QStringLiteral("2026-06-20T19:45:00+02:00"))
+                    .set("organizationName", QStringLiteral("Lichtspiele Example"))
+                    .location(50.9375, 6.9603)
+                    .qrCode(QStringLiteral("PK-99887766"))
+                    .primary("TicketTitle", QStringLiteral("Film"), QStringLiteral("Die Rückkehr"))
+                    .secondary("Theatre", QStringLiteral("Saal"), QStringLiteral("Saal 3"))
+                    .secondary("Seats", QStringLiteral("Plätze"), QStringLiteral("Reihe 7, Platz 14"))
+                    .back("Back8", QStringLiteral("Kino"),
+                        QStringLiteral("Lichtspiele Example\nKinostraße 1\n50667 Köln"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup premiumkinoGroup(&premiumkinoFixtures);
+
 } // namespace
