@@ -261,4 +261,21 @@ std::vector<ScriptFixture> premiumkinoFixtures()
 }
 const ScriptFixtureGroup premiumkinoGroup(&premiumkinoFixtures);
 
+std::vector<ScriptFixture> spiritecFixtures()
+{
+    return {
+        { QStringLiteral("spiritec time slot"), QStringLiteral("spiritec.js"), QStringLiteral("extractPass"),
+            [] {
+                return Pass("pass.de.spiritec.ticket")
+                    .set("relevantDate", QStringLiteral("2026-08-20T00:00:00+02:00"))
+                    .primary("event", QStringLiteral("Erwachsene"), QStringLiteral("Zeitfenster 10:00-12:30"))
+                    .secondary(
+                        "loc", QStringLiteral("Ort"), QStringLiteral("Schloss Beispiel\nSchlossallee 1\n14469 Potsdam"))
+                    .back("back_ticketOwner", QStringLiteral("Inhaber"), QStringLiteral("Erika Mustermann"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup spiritecGroup(&spiritecFixtures);
+
 } // namespace
