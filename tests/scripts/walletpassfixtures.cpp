@@ -278,4 +278,25 @@ std::vector<ScriptFixture> spiritecFixtures()
 }
 const ScriptFixtureGroup spiritecGroup(&spiritecFixtures);
 
+std::vector<ScriptFixture> feratelCardFixtures()
+{
+    return {
+        // the header repeats a key of the secondary fields: the card's kind, not its holder
+        { QStringLiteral("feratel guest card"), QStringLiteral("feratel-card.js"), QStringLiteral("parseReservation"),
+            [] {
+                return Pass("pass.com.feratel.card")
+                    .field("headerFields", "cardName", QStringLiteral("Karte"), QStringLiteral("Gästekarte"))
+                    .secondary("cardName", QStringLiteral("Gast"), QStringLiteral("Max Mustermann"))
+                    .secondary("ausgabestelleName", QStringLiteral("Ausgabestelle"),
+                        QStringLiteral("Tourismusverband Beispieltal"))
+                    .auxiliary(
+                        "cardValidFrom", QStringLiteral("Gültig ab"), QStringLiteral("2026-07-01T00:00:00+02:00"))
+                    .auxiliary("cardValidTo", QStringLiteral("Gültig bis"), QStringLiteral("2026-07-08T23:59:00+02:00"))
+                    .back("web", QStringLiteral("Web"), QStringLiteral("https://www.beispieltal.example/card"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup feratelCardGroup(&feratelCardFixtures);
+
 } // namespace
