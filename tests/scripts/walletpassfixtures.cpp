@@ -299,4 +299,23 @@ std::vector<ScriptFixture> feratelCardFixtures()
 }
 const ScriptFixtureGroup feratelCardGroup(&feratelCardFixtures);
 
+std::vector<ScriptFixture> baederSuiteFixtures()
+{
+    return {
+        { QStringLiteral("baeder-suite day ticket"), QStringLiteral("baeder-suite.js"),
+            QStringLiteral("parseReservation"),
+            [] {
+                return Pass("pass.de.baeder-suite.ticket")
+                    .primary("valid-locations", QStringLiteral("Gültig in"), QStringLiteral("Stadtbad Mitte"))
+                    .secondary("valid-date", QStringLiteral("Datum"), QStringLiteral("2026-06-01T08:00:00+02:00"))
+                    .secondary("valid-time-range", QStringLiteral("Zeit"), QStringLiteral("08:00 - 9:30"))
+                    .auxiliary("title", QStringLiteral("Ticket"), QStringLiteral("Tageskarte Erwachsene"))
+                    .back("customer_name", QStringLiteral("Kunde"), QStringLiteral("Max Mustermann"))
+                    .back("website", QStringLiteral("Web"), QStringLiteral("https://baeder.example.org/"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup baederSuiteGroup(&baederSuiteFixtures);
+
 } // namespace
