@@ -318,4 +318,22 @@ std::vector<ScriptFixture> baederSuiteFixtures()
 }
 const ScriptFixtureGroup baederSuiteGroup(&baederSuiteFixtures);
 
+std::vector<ScriptFixture> easyairportparkingPkpassFixtures()
+{
+    return {
+        { QStringLiteral("easyairportparking parking time"), QStringLiteral("easyairportparking-pkpass.js"),
+            QStringLiteral("main"),
+            [] {
+                return Pass("pass.de.easy-airportparking.booking")
+                    .primary("logo_text", QStringLiteral("Parkplatz"), QStringLiteral("Parkhaus P7 Beispiel"))
+                    .secondary("reservation_time_from", QStringLiteral("Von"), QStringLiteral("01.06.2026"))
+                    .secondary("reservation_time_till", QStringLiteral("Bis"), QStringLiteral("08.06.2026"))
+                    .back("adsress", QStringLiteral("Adresse"),
+                        QStringLiteral("Flughafenstraße 10\n70629 Stuttgart\nDeutschland"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup easyairportparkingPkpassGroup(&easyairportparkingPkpassFixtures);
+
 } // namespace
