@@ -336,4 +336,37 @@ std::vector<ScriptFixture> easyairportparkingPkpassFixtures()
 }
 const ScriptFixtureGroup easyairportparkingPkpassGroup(&easyairportparkingPkpassFixtures);
 
+std::vector<ScriptFixture> motelOneFixtures()
+{
+    return {
+        { QStringLiteral("motel-one stay"), QStringLiteral("motel-one.js"), QStringLiteral("extractPkPass"),
+            [] {
+                return Pass("pass.com.motel-one.booking", "generic")
+                    .set("relevantDate", QStringLiteral("2026-06-01T15:00:00+02:00"))
+                    .primary("hotel-name", QStringLiteral("Hotel"), QStringLiteral("Motel One Leipzig-Post"))
+                    .secondary("booking-nr", QStringLiteral("Buchung"), QStringLiteral("M1-123456"))
+                    .secondary("booking-date", QStringLiteral("Aufenthalt"), QStringLiteral("01.06.26 - 03.06.26"))
+                    .back("back_reservation", QStringLiteral("Reservierung"),
+                        QStringLiteral("Check-in: ab 15:00 Uhr\nCheck-out: bis 12:00 Uhr"))
+                    .back("back_hotel_contact", QStringLiteral("Kontakt"),
+                        QStringLiteral("Motel One Leipzig-Post\nBrühl 20\n04109 Leipzig\n"
+                                       "E-Mail: leipzig-post@motel-one.example\nTel.: +49 341 1234567"))
+                    .back("back_booking_link", QStringLiteral("Buchung ändern"),
+                        QStringLiteral("<a href=\"https://www.motel-one.com/de/buchung/?id=M1-123456\">Ändern</a>"))
+                    .build();
+            } },
+        // a generic pass of another vendor gives no reservation at all
+        { QStringLiteral("motel-one fields of another vendor"), QStringLiteral("motel-one.js"),
+            QStringLiteral("extractPkPass"),
+            [] {
+                return Pass("pass.org.example.hotel", "generic")
+                    .set("relevantDate", QStringLiteral("2026-06-01T15:00:00+02:00"))
+                    .secondary("booking-nr", QStringLiteral("Buchung"), QStringLiteral("M1-123456"))
+                    .build();
+            },
+            false },
+    };
+}
+const ScriptFixtureGroup motelOneGroup(&motelOneFixtures);
+
 } // namespace
