@@ -369,4 +369,35 @@ std::vector<ScriptFixture> motelOneFixtures()
 }
 const ScriptFixtureGroup motelOneGroup(&motelOneFixtures);
 
+QByteArray sunnycars(bool pickupInfo)
+{
+    auto pass = Pass("pass.com.sunnycars.voucher", "generic")
+                    .set("serialNumber", QStringLiteral("SC-2026-778899"))
+                    .set("relevantDate", QStringLiteral("2026-08-03T14:00:00+02:00"))
+                    .set("expirationDate", QStringLiteral("2026-08-17T10:00:00+02:00"))
+                    .location(39.5517, 2.7388)
+                    .primary("driver-name", QStringLiteral("Driver"), QStringLiteral("Max Mustermann"))
+                    .secondary("vehicle-group-detail", QStringLiteral("Car"), QStringLiteral("VW Golf or similar"));
+    if (pickupInfo) {
+        pass.back("pickup-address", QStringLiteral("Pick-up"),
+                QStringLiteral("Example Rent\nAeropuerto de Palma, Terminal A\n07611 Palma\nTel: +34 971 000000"))
+            .back("pickup-info", QStringLiteral("Desk"), QStringLiteral("Example Rent desk in the arrivals hall"));
+    } else {
+        pass.back("pickup-address", QStringLiteral("Pick-up"),
+            QStringLiteral("Example Rent\nCarrer de l'Aeroport 1\n07611 Palma\nOpen 8:00-22:00"));
+    }
+    return pass.build();
+}
+
+std::vector<ScriptFixture> sunnycarsFixtures()
+{
+    return {
+        { QStringLiteral("sunnycars desk named"), QStringLiteral("sunnycars.js"), QStringLiteral("main"),
+            [] { return sunnycars(true); } },
+        { QStringLiteral("sunnycars desk from the address"), QStringLiteral("sunnycars.js"), QStringLiteral("main"),
+            [] { return sunnycars(false); } },
+    };
+}
+const ScriptFixtureGroup sunnycarsGroup(&sunnycarsFixtures);
+
 } // namespace
