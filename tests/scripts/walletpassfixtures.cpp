@@ -400,4 +400,24 @@ std::vector<ScriptFixture> sunnycarsFixtures()
 }
 const ScriptFixtureGroup sunnycarsGroup(&sunnycarsFixtures);
 
+std::vector<ScriptFixture> onepagebookingFixtures()
+{
+    return {
+        { QStringLiteral("onepagebooking stay"), QStringLiteral("onepagebooking.js"), QStringLiteral("parsePkPass"),
+            [] {
+                return Pass("pass.com.onepagebooking.booking", "generic")
+                    .set("organizationName", QStringLiteral("Hotel am Beispielsee"))
+                    .location(47.7, 9.2)
+                    .primary("bookId", QStringLiteral("Buchung"), QStringLiteral("OPB-4242"))
+                    .secondary("guestname", QStringLiteral("Gast"), QStringLiteral("Erika Mustermann"))
+                    .auxiliary("BGcheckin", QStringLiteral("Anreise"), QStringLiteral("14.08.2026 - 15:00 Uhr"))
+                    .auxiliary("BGcheckout", QStringLiteral("Abreise"), QStringLiteral("16.08.2026 - 11:00 Uhr"))
+                    .back("address", QStringLiteral("Adresse"), QStringLiteral("Seestraße 1, 88709 Meersburg"))
+                    .back("phone", QStringLiteral("Telefon"), QStringLiteral("+49 7532 000000"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup onepagebookingGroup(&onepagebookingFixtures);
+
 } // namespace
