@@ -420,4 +420,32 @@ std::vector<ScriptFixture> onepagebookingFixtures()
 }
 const ScriptFixtureGroup onepagebookingGroup(&onepagebookingFixtures);
 
+QByteArray eventim(bool seatOnFront)
+{
+    auto pass = Pass("pass.de.eventim.ticket")
+                    .set("relevantDate", QStringLiteral("2026-10-03T20:00:00+02:00"))
+                    .set("logoText", QStringLiteral("Example Band - Live 2026"))
+                    .secondary("KEY_LOCATION", QStringLiteral("Venue"),
+                        QStringLiteral("Example Arena\nArenastraße 1, 12345 Musterstadt"))
+                    .auxiliary("KEY_AUX_SEAT_2", QStringLiteral("Block"), QStringLiteral("B"))
+                    .auxiliary("KEY_AUX_SEAT_3", QStringLiteral("Reihe"), QStringLiteral("12"));
+    if (seatOnFront) {
+        pass.auxiliary("KEY_AUX_SEAT_4", QStringLiteral("Platz"), QStringLiteral("7"));
+    } else {
+        pass.back("KEY_BACK_SEATLINE", QStringLiteral("Platz"), QStringLiteral("Platz 7"));
+    }
+    return pass.build();
+}
+
+std::vector<ScriptFixture> eventimFixtures()
+{
+    return {
+        { QStringLiteral("eventim seat on the front"), QStringLiteral("eventim.js"), QStringLiteral("parsePkPass"),
+            [] { return eventim(true); } },
+        { QStringLiteral("eventim seat on the back"), QStringLiteral("eventim.js"), QStringLiteral("parsePkPass"),
+            [] { return eventim(false); } },
+    };
+}
+const ScriptFixtureGroup eventimGroup(&eventimFixtures);
+
 } // namespace
