@@ -448,4 +448,26 @@ std::vector<ScriptFixture> eventimFixtures()
 }
 const ScriptFixtureGroup eventimGroup(&eventimFixtures);
 
+QByteArray stanstedExpress(const char *to)
+{
+    return Pass("pass.com.stanstedexpress.ticket", "boardingPass")
+        .transit("PKTransitTypeTrain")
+        .qrCode(QStringLiteral("SX1234567"))
+        .primary("from", QStringLiteral("From"), QStringLiteral("SSD"))
+        .primary("to", QStringLiteral("To"), QString::fromLatin1(to))
+        .secondary("travelDate", QStringLiteral("Date"), QStringLiteral("15/06/2026"))
+        .build();
+}
+
+std::vector<ScriptFixture> stanstedExpressFixtures()
+{
+    return {
+        { QStringLiteral("stansted-express known stations"), QStringLiteral("stansted-express.js"),
+            QStringLiteral("parsePkPass"), [] { return stanstedExpress("LST"); } },
+        { QStringLiteral("stansted-express unknown station"), QStringLiteral("stansted-express.js"),
+            QStringLiteral("parsePkPass"), [] { return stanstedExpress("CBG"); } },
+    };
+}
+const ScriptFixtureGroup stanstedExpressGroup(&stanstedExpressFixtures);
+
 } // namespace
