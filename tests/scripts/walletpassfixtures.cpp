@@ -470,4 +470,26 @@ std::vector<ScriptFixture> stanstedExpressFixtures()
 }
 const ScriptFixtureGroup stanstedExpressGroup(&stanstedExpressFixtures);
 
+std::vector<ScriptFixture> slovakLinesFixtures()
+{
+    return {
+        { QStringLiteral("slovak-lines bus trip"), QStringLiteral("slovak-lines.js"), QStringLiteral("extractPass"),
+            [] {
+                return Pass("pass.sk.slovaklines.ticket", "boardingPass")
+                    .transit("PKTransitTypeBus")
+                    .location(48.1458, 17.1281)
+                    .qrCode(QStringLiteral("SL-000123"))
+                    .primary("origin", QStringLiteral("Bratislava"), QStringLiteral("10:30"))
+                    .primary("destination", QStringLiteral("Wien"), QStringLiteral("11:45"))
+                    .secondary("date", QStringLiteral("Datum"), QStringLiteral("12.Jun"))
+                    .secondary("platform", QStringLiteral("Nástupište"), QStringLiteral("7"))
+                    .auxiliary("tariff", QStringLiteral("Tarif"), QStringLiteral("Dospelý/12"))
+                    .back("origin_long", QStringLiteral("Odchod"), QStringLiteral("AS Mlynské nivy"))
+                    .back("destination_long", QStringLiteral("Príchod"), QStringLiteral("Wien Erdberg"))
+                    .build();
+            } },
+    };
+}
+const ScriptFixtureGroup slovakLinesGroup(&slovakLinesFixtures);
+
 } // namespace
