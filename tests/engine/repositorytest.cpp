@@ -59,7 +59,12 @@ private:
     {
         QStringList l;
         for (const auto &e : ExtractorRepository().extractors()) {
-            // The built-in compiled extractors are always there; only the loaded scripts are of interest here.
+            // The built-in compiled extractors and the built-in script collection are always there; only the
+            // scripts loaded from the test's folders are of interest here.
+            const auto script = dynamic_cast<const ScriptExtractor *>(e.get());
+            if (script && script->fileName().startsWith(QLatin1String(":/"))) {
+                continue;
+            }
             if (!e->name().startsWith(QLatin1Char('<'))) {
                 l.push_back(e->name());
             }
