@@ -15,7 +15,8 @@ function parseHtmlConfirmation(doc, node)
         }
         var times = text.match(/\d\d:\d\d/g);
         var airports = text.match(/\(([A-Z]{3})\)/g);
-        var flight = text.match(/\b([A-Z0-9]{2}) ?(\d{1,4})\b/);
+        // an airline code has a letter: times and dates are no flight numbers
+        var flight = text.match(/\b([A-Z][A-Z0-9]|[0-9][A-Z]) ?(\d{1,4})\b/);
         var res = JsonLd.newFlightReservation();
         res.reservationNumber = code;
         res.reservationFor.departureAirport.iataCode = airports[0].substr(1, 3);
