@@ -217,3 +217,147 @@ function parsePdf(pdf, node, triggerNode) {
     }
     return result;
 }
+
+// The Secutix layout: a binary header, the text record from byte 260.
+function parseSecutix(barcode) {
+    const text = ByteArray.decodeLatin1(barcode.slice(260));
+    let res = JsonLd.newTrainReservation();
+    res.reservationFor.provider.identifier = 'uic:' + text.substr(4, 4);
+    res.reservationNumber = text.substr(8, 9);
+    res.reservedTicket.ticketNumber = text.substr(8, 9);
+    setStation(res.reservationFor.departureStation, text.substr(17, 5));
+    setStation(res.reservationFor.arrivalStation, text.substr(22, 5));
+    res.reservationFor.departureDay = JsonLd.toDateTime(text.substr(83, 8), 'ddMMyyyy', 'fr');
+    res.reservedTicket.ticketedSeat.seatingType = text.substr(91, 1);
+    const program = tariffs[text.substr(92, 4)];
+    if (program) {
+        res.programMembershipUsed.programName = program;
+    }
+    res.underName.familyName = text.substr(116, 19).trim();
+    res.underName.givenName = text.substr(135, 19).trim();
+    res.reservedTicket.ticketToken = 'aztecbin:' + ByteArray.toBase64(barcode);
+    return res;
+}
+
+function secutixLegsFirstLayout(text) {
+    let legs = [];
+    const dep = /Départ [^ ]+ (\d+\.\d+\.\d+) à (\d+:\d+) [^ ]+ (.*)\n/g;
+    const arr = /Arrivée [^ ]+ (\d+\.\d+\.\d+) à (\d+:\d+) [^ ]+ (.*)\n\s+(.*)\n/g;
+    while (true) {
+        const d = dep.exec(text);
+        if (!d) {
+            break;
+        }
+        arr.lastIndex = dep.lastIndex;
+        const a = arr.exec(text);
+        if (!a) {
+            break;
+        }
+        dep.lastIndex = arr.lastIndex;
+        let leg = JsonLd.newTrainReservation();
+        leg.reservationFor.departureStation.name = d[3].trim();
+        leg.reservationFor.departureTime = JsonLd.toDateTime(d[1] + d[2], 'dd.MM.yyyyhh:mm', 'fr');
+        leg.reservationFor.arrivalStation.name = a[3].trim();
+        leg.reservationFor.arrivalTime = JsonLd.toDateTime(a[1] + a[2], 'dd.MM.yyyyhh:mm', 'fr');
+        leg.reservationFor.trainNumber = a[4].trim();
+        legs.push(leg);
+    }
+    return legs;
+}
+
+// Times of day, on the barcode's day of travel.
+function secutixLegsSecondLayout(text, day) {
+    let legs = [];
+    const rx = / *(\d+h\d+)\n *(.*)\n *(.*)\n(?: *Voiture (\d+) - Place (\d+)\n.*\n.*\n)? *(\d+h\d+)\n(.*)\n/g;
+    let m;
+    while ((m = rx.exec(text)) !== null) {
+        let leg = JsonLd.newTrainReservation();
+        leg.reservationFor.departureStation.name = m[2].trim();
+        leg.reservationFor.trainNumber = m[3].trim();
+        if (m[4]) {
+            leg.reservedTicket.ticketedSeat.seatSection = m[4];
+            leg.reservedTicket.ticketedSeat.seatNumber = m[5];
+        }
+        leg.reservationFor.arrivalStation.name = m[7].trim();
+        if (day) {
+            leg.reservationFor.departureTime = JsonLd.toDateTime(day + m[1], 'yyyy-MM-ddhh\'h\'mm', 'fr');
+            leg.reservationFor.arrivalTime = JsonLd.toDateTime(day + m[6], 'yyyy-MM-ddhh\'h\'mm', 'fr');
+        }
+        legs.push(leg);
+    }
+    return legs;
+}
+
+// Every leg carries the booking's passenger, reference, railcard and ticket, with its own seat.
+function completeLegs(legs, res) {
+    for (let leg of legs) {
+        const seat = leg.reservedTicket.ticketedSeat;
+        leg.underName = res.underName;
+        leg.reservationNumber = res.reservationNumber;
+        leg.programMembershipUsed = res.programMembershipUsed;
+        leg.reservationFor.provider = res.reservationFor.provider;
+        leg.reservedTicket = JsonLd.clone(res.reservedTicket);
+        leg.reservedTicket.ticketedSeat = JsonLd.apply(res.reservedTicket.ticketedSeat, seat);
+    }
+    return legs;
+}
+
+function localDay(date) {
+    const two = (n) => (n < 10 ? '0' : '') + n;
+    return date.getFullYear() + '-' + two(date.getMonth() + 1) + '-' + two(date.getDate());
+}
+
+function dayOf(value) {
+    return value ? ('' + value).substr(0, 10) : null;
+}
+
+function parseSecutixPdf(pdf, node, triggerNode) {
+    let res = triggerNode.result[0];
+    if (!res) {
+        return [];
+    }
+    const page = pdf.pages[triggerNode.location];
+    const text = page.text;
+    let legs = [];
+    const at = text.indexOf(res.reservationNumber);
+    const first = at < 0 ? null : text.substr(at + res.reservationNumber.length).match(/^[^\n]* ([A-Z0-9]{6})\n/);
+    const left = page.textInRect(0, 0, 0.5, 1);
+    if (first) {
+        res.reservationNumber = first[1];
+        legs = secutixLegsFirstLayout(left);
+    } else {
+        const second = text.match(/(?:PAO|REF)\s*:\s*([A-Z0-9]{6,8})\n/);
+        if (second) {
+            res.reservationNumber = second[1];
+        }
+        legs = secutixLegsSecondLayout(left, dayOf(res.reservationFor.departureDay));
+    }
+    if (legs.length === 0) {
+        return res;
+    }
+    legs[0].reservationFor.departureStation.identifier = res.reservationFor.departureStation.identifier;
+    legs[legs.length - 1].reservationFor.arrivalStation.identifier = res.reservationFor.arrivalStation.identifier;
+    return completeLegs(legs, res);
+}
+
+// Regional tickets: the Secutix page layout around a code of their own.
+function parseSncfNormandie(pdf, node, triggerNode) {
+    const page = pdf.pages[triggerNode.location];
+    let res = JsonLd.newTrainReservation();
+    res.reservedTicket.ticketToken = 'aztecbin:' + ByteArray.toBase64(triggerNode.content);
+    const right = page.textInRect(0.5, 0, 1, 1);
+    const passenger = right.match(/(.*)\n(.*)\n\d{2}\/\d{2}\/\d{4} +(?:PAO|REF)\s*:\s*([A-Z0-9]{6,8})\n/);
+    if (passenger) {
+        res.underName.familyName = passenger[1].trim();
+        res.underName.givenName = passenger[2].trim();
+        res.reservationNumber = passenger[3];
+    }
+    const travelClass = right.match(/Classe (.*)\n/);
+    if (travelClass) {
+        res.reservedTicket.ticketedSeat.seatingType = travelClass[1].trim();
+    }
+    const left = page.textInRect(0, 0, 0.5, 1);
+    const date = left.match(/(\d{1,2} \S+ \d{4})/);
+    const day = date ? localDay(JsonLd.toDateTime(date[1], 'd MMMM yyyy', 'fr')) : null;
+    return completeLegs(secutixLegsSecondLayout(left, day), res);
+}
