@@ -310,7 +310,7 @@ static std::vector<ScriptFixture> fixtures()
 
         { QStringLiteral("zssk 32 lines"), QStringLiteral("zssk.js"), QStringLiteral("parseDomesticBarcode"),
             [aztec] { return binaryImage(zsskPayload(32), aztec); } },
-        { QStringLiteral("zssk 33 lines, line feed in the first bytes"), QStringLiteral("zssk.js"),
+        { QStringLiteral("zssk 33 lines with line feed in the first bytes"), QStringLiteral("zssk.js"),
             QStringLiteral("parseDomesticBarcode"),
             [] { return zsskPayload(33, true, QByteArray("\x04\x0a\x0a", 3)); } },
         { QStringLiteral("zssk 34 lines"), QStringLiteral("zssk.js"), QStringLiteral("parseDomesticBarcode"),
