@@ -22,6 +22,9 @@ function parseBarcode(code) {
 
 function parsePdf(pdf, node, triggerNode) {
     let res = triggerNode.result[0];
+    if (!res) {
+        return [];
+    }
     const page = pdf.pages[triggerNode.location];
     const left = page.textInRect(0, 0, 0.5, 0.5);
     let stations = left.match(/\n(.*)\n\d\d:\d\d\n(.*)\n(\d\d:\d\d)/);

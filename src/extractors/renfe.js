@@ -79,21 +79,22 @@ function parsePdf(pdf, node, triggerNode) {
 }
 
 function parsePkPass(pass, node) {
-    let res = readBarcode(pass.barcodes[0].message);
+    const barcode = pass.barcodes[0];
+    let res = barcode ? readBarcode(barcode.message) : null;
     if (!res) {
         return [];
     }
+    const field = (key) => pass.field[key] || { label: '', value: '' };
     res.reservationFor.provider.name = pass.organizationName;
-    const day = pass.field['destinofecha'].value;
-    const departure = pass.field['boardingTime'];
+    const day = field('destinofecha').value;
+    const departure = field('boardingTime');
     res.reservationFor.departureTime = JsonLd.toDateTime(day + ' ' + departure.value, 'dd/MM/yyyy hh:mm', 'es');
     res.reservationFor.departureStation.name = departure.label;
-    const arrival = pass.field['destino'];
+    const arrival = field('destino');
     res.reservationFor.arrivalTime = JsonLd.toDateTime(day + ' ' + arrival.value, 'dd/MM/yyyy hh:mm', 'es');
     res.reservationFor.arrivalStation.name = arrival.label;
-    res.underName.name = pass.field['nombrepasajero'].value;
-    const documents = pass.field['documentos'];
-    const membership = documents ? ('' + documents.value).match(/(.*) +: +(.*)/) : null;
+    res.underName.name = field('nombrepasajero').value;
+    const membership = ('' + field('documentos').value).match(/(.*) +: +(.*)/);
     if (membership) {
         res.programMembershipUsed.programName = membership[1];
         res.programMembershipUsed.membershipNumber = membership[2];

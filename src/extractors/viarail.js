@@ -20,6 +20,9 @@ function parseBarcode(code) {
 
 function parseBoardingPass(pdf, node, triggerNode) {
     let res = node.result[0];
+    if (!res) {
+        return [];
+    }
     const text = pdf.pages[triggerNode.location].text;
     const stations = text.match(/FTR\s*:\s*\d+\n(.*)   +(.*)\n/);
     if (stations) {
