@@ -362,6 +362,15 @@ static std::vector<ScriptFixture> fixtures()
                         QStringLiteral("13:20"), QStringLiteral("Edinburgh") });
                 return ticketPdf({ page });
             } },
+        { QStringLiteral("rsp6 ticket pdf without itinerary"), QStringLiteral("nationalrail.js"),
+            QStringLiteral("parseTicket"),
+            [aztec] {
+                auto page = barcodePage(renderBarcode(QString::fromLatin1(rsp6Code(false, 1, false)), aztec));
+                page.text(50, 300, QStringLiteral("  Valid")).text(200, 300, QStringLiteral("15 Jun 2026"));
+                page.text(300, 300, QStringLiteral("KGX-EDB"));
+                page.text(50, 314, QStringLiteral("London Kings Cross")).text(300, 314, QStringLiteral("Edinburgh"));
+                return ticketPdf({ page });
+            } },
     };
 }
 

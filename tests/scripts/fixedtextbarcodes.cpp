@@ -271,6 +271,17 @@ static std::vector<ScriptFixture> fixtures()
                 return ticketPdf({ page });
             } },
 
+        { QStringLiteral("ouigo-es ticket pdf second layout"), QStringLiteral("ouigo-es.js"),
+            QStringLiteral("parsePdf"),
+            [aztec] {
+                TicketPdfPage page;
+                page.image(400, 500, 140, 140, barcode(ouigoCode(QStringLiteral("01071")), aztec));
+                page.lines(50, 60,
+                    { QStringLiteral("Viaje de ida"), QStringLiteral("08:30"), QStringLiteral("Madrid Chamartin"),
+                        QStringLiteral("11:15"), QStringLiteral("Barcelona Sants") });
+                page.text(320, 60, QStringLiteral("ANA GARCIA"));
+                return ticketPdf({ page });
+            } },
         { QStringLiteral("viarail boarding pass code"), QStringLiteral("viarail.js"), QStringLiteral("parseBarcode"),
             [aztec] { return barcodeImage(viaCode(), aztec); } },
         { QStringLiteral("viarail boarding pass pdf"), QStringLiteral("viarail.js"),
