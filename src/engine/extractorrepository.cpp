@@ -39,6 +39,9 @@ public:
     void addExtractor(std::unique_ptr<AbstractExtractor> &&extractor);
 
     std::vector<std::unique_ptr<AbstractExtractor>> extractors;
+    // The node type each script extractor runs on, at the extractor's index (empty for the built-in
+    // extractors): the cheap test that spares most extractors their filters.
+    std::vector<QString> mimeTypes;
     QStringList additionalSearchPaths;
     int nextLoadPosition = 0;
 };
@@ -59,6 +62,7 @@ void ExtractorRepositoryData::clear()
     while (!extractors.empty()) {
         extractors.pop_back();
     }
+    mimeTypes.clear();
     nextLoadPosition = 0;
 }
 
@@ -131,6 +135,9 @@ void ExtractorRepositoryData::addExtractor(std::unique_ptr<AbstractExtractor> &&
         return;
     }
     extractor->m_loadPosition = nextLoadPosition++;
+    const auto script = dynamic_cast<const ScriptExtractor *>(extractor.get());
+    mimeTypes.insert(
+        mimeTypes.begin() + std::distance(extractors.begin(), it), script ? script->mimeType() : QString());
     extractors.insert(it, std::move(extractor));
 }
 
@@ -158,7 +165,14 @@ void ExtractorRepository::extractorsForNode(
     if (node.isNull()) {
         return;
     }
-    for (const auto &extractor : d->extractors) {
+    const auto mimeType = node.mimeType();
+    for (std::size_t i = 0; i < d->extractors.size(); ++i) {
+        const auto &extractor = d->extractors[i];
+        // a script extractor handles nodes of its own type only
+        const auto &extractorMimeType = d->mimeTypes[i];
+        if (!extractorMimeType.isEmpty() && extractorMimeType != mimeType) {
+            continue;
+        }
         if (!extractor->canHandle(node)) {
             continue;
         }

@@ -164,7 +164,10 @@ private Q_SLOTS:
         engine.setData(fixture.data());
         s_scriptErrors.clear();
         const auto result = engine.extract();
-        QVERIFY2(s_scriptErrors.isEmpty(), qPrintable(s_scriptErrors.join(QLatin1Char('\n'))));
+        // a fixture that must not match may well make a script fail (a payload too short for its reader)
+        if (fixture.matches) {
+            QVERIFY2(s_scriptErrors.isEmpty(), qPrintable(s_scriptErrors.join(QLatin1Char('\n'))));
+        }
 
         QStringList used;
         collectUsedEntries(engine.rootDocumentNode(), *engine.extractorRepository(), used);

@@ -175,12 +175,12 @@ QByteArray Orvane::Test::rsp6Ciphertext(const QByteArray &payload, const TestRsa
         QByteArray("\x00\x01", 2) + QByteArray(padding, '\xff') + QByteArray(1, '\0') + payload);
 }
 
-QByteArray Orvane::Test::rsp6Text(const QByteArray &ciphertext, const QByteArray &issuer)
+QByteArray Orvane::Test::rsp6Text(const QByteArray &ciphertext, const QByteArray &issuer, const QByteArray &filler)
 {
     auto reversed = ciphertext;
     std::reverse(reversed.begin(), reversed.end());
     BigNum number = toBn(reversed);
-    QByteArray text = "06ABCDEFGHIJK" + issuer;
+    QByteArray text = "06" + filler + issuer;
     while (!BN_is_zero(number.get())) {
         text.append(char('A' + BN_div_word(number.get(), 26)));
     }

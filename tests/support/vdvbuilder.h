@@ -68,8 +68,9 @@ QByteArray vdvBarcode(
 /// An RSP-6 ticket text for @p payload: PKCS #1 type 1 padded, enciphered with @p key's private exponent,
 /// byte-reversed and written in base 26 behind "06", 11 filler characters and @p issuer.
 QByteArray rsp6Ticket(const QByteArray &payload, const TestRsaKey &key, const QByteArray &issuer);
-/// The RSP-6 ticket text carrying @p ciphertext: reversed, as one number, in base 26 least significant digit first.
-QByteArray rsp6Text(const QByteArray &ciphertext, const QByteArray &issuer);
+/// The RSP-6 ticket text carrying @p ciphertext: reversed, as one number, in base 26 least significant digit first,
+/// behind "06", the 11 characters @p filler and @p issuer.
+QByteArray rsp6Text(const QByteArray &ciphertext, const QByteArray &issuer, const QByteArray &filler = "ABCDEFGHIJK");
 /// The ciphertext an RSP-6 ticket of @p payload carries (before reversing).
 QByteArray rsp6Ciphertext(const QByteArray &payload, const TestRsaKey &key);
 
