@@ -1,0 +1,335 @@
+// Airline scripts: boarding passes completed from their PDF, airline wallet passes and booking mails.
+
+#include "scriptfixture.h"
+
+#include "support/barcoderenderer.h"
+#include "support/iatabcbpbuilder.h"
+#include "support/pkpassbuilder.h"
+#include "support/ticketpdfbuilder.h"
+
+#include <QJsonArray>
+
+using namespace Orvane::Test;
+
+static BcbpLeg leg(const QString &carrier, const QString &from = QStringLiteral("LGW"),
+    const QString &to = QStringLiteral("BER"), const QString &flightNumber = QStringLiteral("8231"))
+{
+    BcbpLeg l;
+    l.carrier = carrier;
+    l.from = from;
+    l.to = to;
+    l.flightNumber = flightNumber;
+    l.dayOfFlight = QStringLiteral("166"); // 15 June
+    return l;
+}
+
+static QImage bcbpBarcode(const QVector<BcbpLeg> &legs, const QString &uniqueConditional = {})
+{
+    BcbpPass pass;
+    pass.legs = legs;
+    pass.uniqueConditional = uniqueConditional;
+    return renderBarcode(buildIataBcbp(pass), BarcodeSymbology::Aztec);
+}
+
+static QString bcbpIssuedBy(const QString &issuer)
+{
+    return bcbpUniqueConditional(QLatin1Char('6'), QStringLiteral("120"), issuer);
+}
+
+// A message of one part; @p body is written as it is.
+static QByteArray mail(const QByteArray &from, const QByteArray &contentType, const QByteArray &body,
+    const QByteArray &subject = "Your booking")
+{
+    return "From: " + from + "\r\nTo: traveller@example.org\r\nSubject: " + subject
+        + "\r\nDate: Fri, 01 May 2026 10:00:00 +0000\r\nMIME-Version: 1.0\r\nContent-Type: " + contentType
+        + "; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + body;
+}
+
+// A message with @p text as its body and @p attachment as a PDF file.
+[[maybe_unused]] static QByteArray mailWithPdf(
+    const QByteArray &from, const QByteArray &text, const QByteArray &attachment)
+{
+    return "From: " + from
+        + "\r\nTo: traveller@example.org\r\nSubject: Your boarding pass\r\nDate: Fri, 01 May 2026 10:00:00 +0000\r\n"
+          "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n--b1\r\n"
+          "Content-Type: text/plain; charset=utf-8\r\n\r\n"
+        + text
+        + "\r\n--b1\r\nContent-Type: application/pdf\r\nContent-Disposition: attachment; filename=\"pass.pdf\"\r\n"
+          "Content-Transfer-Encoding: base64\r\n\r\n"
+        + attachment.toBase64() + "\r\n--b1--\r\n";
+}
+
+// easyJet
+
+static QByteArray easyjetPass(const QString &carrier)
+{
+    TicketPdfPage page;
+    page.lines(400, 40,
+        { QStringLiteral("from"), QStringLiteral("(LGW) London Gatwick"), QStringLiteral("to"),
+            QStringLiteral("(BER) Berlin Brandenburg"), QStringLiteral("departs"), QStringLiteral("08:30") });
+    page.lines(40, 40, { QStringLiteral("Gate closes"), QStringLiteral("08:00") });
+    page.image(60, 400, 160, 160, bcbpBarcode({ leg(carrier) }));
+    return ticketPdf({ page });
+}
+
+static QByteArray easyjetFlight(const QByteArray &airports, const QByteArray &flight, const QByteArray &departs,
+    const QByteArray &arrives, const QByteArray &passenger, const QByteArray &seat)
+{
+    return "<table class=\"ej-flight\"><tr><td>" + airports + "</td></tr><tr><td>" + flight
+        + "</td></tr><tr><td><table><tr><td>Dep</td><td>" + departs + "</td><td>Arr</td><td>" + arrives
+        + "</td></tr></table></td></tr></table>\n<table class=\"ej-pax\"><tr><td>" + passenger
+        + "</td><td>Seat</td><td>" + seat + "</td></tr></table>\n";
+}
+
+static QByteArray easyjetMail(const QByteArray &intro, const QByteArray &flights)
+{
+    return mail("easyJet <donotreply@easyjet.com>", "text/html",
+        "<html><head><title>Your booking (K9XQ2PL)</title></head><body>\n"
+        "<table class=\"email-wrapper\"><tr><td>easyJet</td></tr><tr><td>"
+            + intro + "</td></tr></table>\n" + flights + "</body></html>\n");
+}
+
+// Lufthansa
+
+static QByteArray lufthansaPass(bool cancel)
+{
+    QJsonArray back { pkPassField(
+        QStringLiteral("info"), QStringLiteral("Info"), QStringLiteral("Have a good flight")) };
+    if (cancel) {
+        back.push_back(pkPassField(QStringLiteral("cancel"), QStringLiteral("Cancel check-in"),
+            QStringLiteral("To cancel your check-in, go to https://mobile.lufthansa.com/mma/checkin?PNR=ABC123&L=EN "
+                           "or call us.")));
+    }
+    auto pass = pkPassJson(QStringLiteral("boardingPass"),
+        QJsonObject { { QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir") },
+            { QStringLiteral("primaryFields"),
+                QJsonArray { pkPassField(QStringLiteral("origin"), QStringLiteral("Berlin"), QStringLiteral("BER")),
+                    pkPassField(QStringLiteral("destination"), QStringLiteral("Munich"), QStringLiteral("MUC")) } },
+            { QStringLiteral("backFields"), back } });
+    pass.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.com.lufthansa.boardingpass"));
+    pass.insert(QStringLiteral("organizationName"), QStringLiteral("Lufthansa"));
+    pass.insert(
+        QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), buildIataBcbp(BcbpPass {})) });
+    return buildPkPass(pass);
+}
+
+static QByteArray lufthansaBoardingPass(const QByteArray &author)
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("BOARDING PASS")).text(40, 100, QStringLiteral("Boarding   Group   Seat"));
+    page.text(40, 120, QStringLiteral("07:50 GROUP B")).text(300, 120, QStringLiteral("12A"));
+    page.image(60, 400, 160, 160,
+        bcbpBarcode(
+            { leg(QStringLiteral("LH"), QStringLiteral("BER"), QStringLiteral("MUC"), QStringLiteral("1234")) }));
+    return ticketPdf({ page }, "D:20260501120000Z", author);
+}
+
+static QByteArray lufthansaEvent()
+{
+    return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//Flight booking//EN\r\nBEGIN:VEVENT\r\n"
+                      "UID:X7K2QZ-LH1234-20260615@lufthansa.com\r\nDTSTAMP:20260501T100000Z\r\n"
+                      "DTSTART:20260615T063000Z\r\nDTEND:20260615T073500Z\r\n"
+                      "SUMMARY:LH 1234 to Munich (MUC) Terminal 2\r\n"
+                      "LOCATION:Departure from Berlin Brandenburg (BER) Terminal 1\r\n"
+                      "DESCRIPTION:Flight no: LH 1234\\noperated by: Lufthansa CityLine\\nReservation code: X7K2QZ\r\n"
+                      "END:VEVENT\r\nEND:VCALENDAR\r\n");
+}
+
+// KLM
+
+static QByteArray klmMail()
+{
+    return mail("KLM <noreply@klm.com>", "text/plain",
+        "Ihre Buchung\n\nFlug - Buchungscode   Q7RT2K\n\n"
+        "Mo 15 Jun 26   07:10   Amsterdam\n\t(Schiphol)\n"
+        "Mo 15 Jun 26   08:25   Berlin\n\t(Brandenburg)\n"
+        "Flugnummer: KL 1775\nDurchgeführt von: KLM Cityhopper\n\n"
+        "Mi 14 Okt 26   19:05   Berlin\n\t(Brandenburg)\n"
+        "Mi 14 Okt 26   20:30   Amsterdam\n\t(Schiphol)\n"
+        "Flugnummer: KL 1778\nDurchgeführt von: KLM Royal Dutch Airlines\n");
+}
+
+static void klmHalf(
+    TicketPdfPage &page, double top, const QString &departure, const QString &boarding, const QString &arrival)
+{
+    page.text(40, top + 40, departure + QStringLiteral(" / 15 JUN"));
+    page.text(40, top + 60, QStringLiteral("Boarding   ") + boarding);
+    page.text(40, top + 80, QStringLiteral("Arrival Amsterdam   ") + arrival);
+}
+
+static QByteArray klmPage(bool barcodePerPass)
+{
+    const auto issuer = bcbpIssuedBy(QStringLiteral("KL"));
+    const auto first = leg(QStringLiteral("KL"), QStringLiteral("BER"), QStringLiteral("AMS"), QStringLiteral("1776"));
+    const auto second = leg(QStringLiteral("KL"), QStringLiteral("AMS"), QStringLiteral("LHR"), QStringLiteral("1001"));
+    TicketPdfPage page;
+    klmHalf(page, 0, QStringLiteral("09:05"), QStringLiteral("08:35"), QStringLiteral("10:30"));
+    klmHalf(page, 421, QStringLiteral("11:40"), QStringLiteral("11:10"), QStringLiteral("12:05"));
+    if (barcodePerPass) {
+        page.image(360, 60, 150, 150, bcbpBarcode({ first }, issuer));
+        page.image(360, 481, 150, 150, bcbpBarcode({ second }, issuer));
+    } else {
+        page.image(360, 60, 150, 150, bcbpBarcode({ first, second }, issuer));
+    }
+    return ticketPdf({ page });
+}
+
+// SAS
+
+static QByteArray sasPass(const QString &title)
+{
+    TicketPdfPage page;
+    page.text(40, 40, title);
+    page.text(40, 100, QStringLiteral("FLIGHT   DATE     TIME    FROM   TO   CLASS  GATE  SEQ#  ZONE  SEAT  BOARDING"));
+    page.text(40, 120, QStringLiteral("SK1467   15 JUN   08:30   CPH    OSL  Y      A12   045   2     12A   07:55"));
+    page.image(60, 400, 160, 160,
+        bcbpBarcode(
+            { leg(QStringLiteral("SK"), QStringLiteral("CPH"), QStringLiteral("OSL"), QStringLiteral("1467")) }));
+    return ticketPdf({ page });
+}
+
+// Aegean
+
+static QByteArray aegeanPass(const QString &departure)
+{
+    auto pass = pkPassJson(QStringLiteral("boardingPass"),
+        QJsonObject { { QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir") },
+            { QStringLiteral("primaryFields"),
+                QJsonArray { pkPassField(QStringLiteral("origin"), QStringLiteral("Athens"), QStringLiteral("ATH")),
+                    pkPassField(QStringLiteral("destination"), QStringLiteral("Munich"), QStringLiteral("MUC")) } },
+            { QStringLiteral("auxiliaryFields"),
+                QJsonArray { pkPassField(QStringLiteral("departuretime"), QStringLiteral("Departure"), departure),
+                    pkPassField(QStringLiteral("arrivaltime"), QStringLiteral("Arrival"), QStringLiteral("12:15")) } },
+            { QStringLiteral("backFields"),
+                QJsonArray { pkPassField(QStringLiteral("modify_checkin"), QStringLiteral("Change check-in"),
+                    QStringLiteral("https://en.aegeanair.com/checkin/modify")) } } });
+    pass.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.com.aegeanair.boardingpass"));
+    pass.insert(QStringLiteral("organizationName"), QStringLiteral("Aegean Airlines"));
+    BcbpPass bcbp;
+    bcbp.legs = { leg(QStringLiteral("A3"), QStringLiteral("ATH"), QStringLiteral("MUC"), QStringLiteral("0860")) };
+    pass.insert(
+        QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), buildIataBcbp(bcbp)) });
+    return buildPkPass(pass);
+}
+
+// Boarding passes read from a few fixed places of the page
+
+static QImage singleLeg(
+    const QString &carrier, const QString &from, const QString &to, const QString &number, const QString &issuer = {})
+{
+    return bcbpBarcode({ leg(carrier, from, to, number) }, issuer.isEmpty() ? QString() : bcbpIssuedBy(issuer));
+}
+
+static QByteArray ryanairPass()
+{
+    TicketPdfPage page;
+    page.image(40, 60, 160, 160,
+        singleLeg(QStringLiteral("FR"), QStringLiteral("STN"), QStringLiteral("DUB"), QStringLiteral("0202")));
+    page.lines(330, 480,
+        { QStringLiteral("Bag drop closes 07:20"), QStringLiteral("Boarding 07:50"), QStringLiteral("Departure 08:20"),
+            QStringLiteral("Arrival 09:35") });
+    return ticketPdf({ page });
+}
+
+static QByteArray britishAirwaysPass()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("Boarding   Departure"));
+    page.text(40, 80, QStringLiteral("07:45")).text(200, 80, QStringLiteral("08:30"));
+    page.image(60, 400, 160, 160,
+        singleLeg(QStringLiteral("BA"), QStringLiteral("LHR"), QStringLiteral("EDI"), QStringLiteral("1436"),
+            QStringLiteral("BA")));
+    return ticketPdf({ page });
+}
+
+static QByteArray indigoPass()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("Date")).text(160, 60, QStringLiteral("15 Jun 26"));
+    page.text(40, 80, QStringLiteral("Departure Time")).text(160, 80, QStringLiteral("08:30"));
+    page.text(40, 100, QStringLiteral("Boarding Time")).text(160, 100, QStringLiteral("07:45"));
+    page.image(60, 400, 160, 160,
+        singleLeg(QStringLiteral("6E"), QStringLiteral("DEL"), QStringLiteral("BOM"), QStringLiteral("2134")));
+    return ticketPdf({ page });
+}
+
+static QByteArray vistaraPass(bool twoLegs)
+{
+    TicketPdfPage page;
+    page.lines(40, 200,
+        { QStringLiteral("0830"), QStringLiteral("15JUN2026"), QStringLiteral("Terminal 3"),
+            QStringLiteral("Delhi Indira Gandhi Intl"), QStringLiteral("Boarding 0745") });
+    page.lines(330, 200,
+        { QStringLiteral("1045"), QStringLiteral("15JUN2026"), QStringLiteral("Mumbai Chhatrapati Shivaji") });
+    QVector<BcbpLeg> legs { leg(
+        QStringLiteral("UK"), QStringLiteral("DEL"), QStringLiteral("BOM"), QStringLiteral("0943")) };
+    if (twoLegs) {
+        legs.push_back(leg(QStringLiteral("UK"), QStringLiteral("BOM"), QStringLiteral("GOI"), QStringLiteral("0543")));
+    }
+    page.image(60, 500, 160, 160, bcbpBarcode(legs));
+    return ticketPdf({ page });
+}
+
+static std::vector<ScriptFixture> fixtures()
+{
+    const auto easyjet = QStringLiteral("easyjet.js");
+    return {
+        { QStringLiteral("easyjet boarding pass EZY"), easyjet, QStringLiteral("parsePdfBoardingPass"),
+            [] { return easyjetPass(QStringLiteral("EZY")); } },
+        { QStringLiteral("easyjet boarding pass EJU"), easyjet, QStringLiteral("parsePdfBoardingPass"),
+            [] { return easyjetPass(QStringLiteral("EJU")); } },
+        { QStringLiteral("easyjet boarding pass EZS"), easyjet, QStringLiteral("parsePdfBoardingPass"),
+            [] { return easyjetPass(QStringLiteral("EZS")); } },
+        { QStringLiteral("easyjet boarding pass of another airline"), easyjet, QStringLiteral("parsePdfBoardingPass"),
+            [] { return easyjetPass(QStringLiteral("U2")); }, false },
+        { QStringLiteral("easyjet booking mail"), easyjet, QStringLiteral("parseHtmlBooking"),
+            [] {
+                return easyjetMail("Thank you for booking with easyJet",
+                    easyjetFlight("London Gatwick to Berlin Brandenburg", "EZY 8231", "Mon 15 Jun 08:30",
+                        "Mon 15 Jun 11:25", "Jane Doe", "12A"));
+            } },
+        { QStringLiteral("easyjet booking mail in German with an automatic seat"), easyjet,
+            QStringLiteral("parseHtmlBooking"),
+            [] {
+                return easyjetMail("Danke für Ihre Buchung",
+                    easyjetFlight("Berlin Brandenburg nach London Gatwick", "EZY8232", "Mi 14 Okt 12:05",
+                        "Mi 14 Okt 13:10", "Jana Müller", "Sitzplatz wird automatisch zugewiesen (auto)"));
+            } },
+        { QStringLiteral("lufthansa wallet pass with cancellation"), QStringLiteral("lufthansa-pkpass.js"),
+            QStringLiteral("main"), [] { return lufthansaPass(true); } },
+        { QStringLiteral("lufthansa wallet pass without cancellation"), QStringLiteral("lufthansa-pkpass.js"),
+            QStringLiteral("main"), [] { return lufthansaPass(false); } },
+        { QStringLiteral("lufthansa calendar event"), QStringLiteral("lufthansa.js"), QStringLiteral("extractEvent"),
+            [] { return lufthansaEvent(); } },
+        { QStringLiteral("lufthansa boarding pass"), QStringLiteral("lufthansa.js"),
+            QStringLiteral("extractBoardingPass"), [] { return lufthansaBoardingPass("Deutsche Lufthansa AG"); } },
+        { QStringLiteral("lufthansa boarding pass of another author"), QStringLiteral("lufthansa.js"),
+            QStringLiteral("extractBoardingPass"), [] { return lufthansaBoardingPass("Ticket printer"); }, false },
+        { QStringLiteral("klm booking mail"), QStringLiteral("klm.js"), QStringLiteral("main"),
+            [] { return klmMail(); } },
+        { QStringLiteral("klm two passes with one barcode"), QStringLiteral("klm.js"),
+            QStringLiteral("extractBoardingPass"), [] { return klmPage(false); } },
+        { QStringLiteral("klm two passes with a barcode each"), QStringLiteral("klm.js"),
+            QStringLiteral("extractBoardingPass"), [] { return klmPage(true); } },
+        { QStringLiteral("sas boarding pass"), QStringLiteral("sas-boardingpass.js"), QStringLiteral("main"),
+            [] { return sasPass(QStringLiteral("BOARDING PASS")); } },
+        { QStringLiteral("sas page without a boarding pass"), QStringLiteral("sas-boardingpass.js"),
+            QStringLiteral("main"), [] { return sasPass(QStringLiteral("RECEIPT")); }, false },
+        { QStringLiteral("aegean wallet pass"), QStringLiteral("aegean.js"), QStringLiteral("main"),
+            [] { return aegeanPass(QStringLiteral("10:05")); } },
+        { QStringLiteral("aegean wallet pass without a valid time"), QStringLiteral("aegean.js"),
+            QStringLiteral("main"), [] { return aegeanPass(QStringLiteral("delayed")); } },
+        { QStringLiteral("ryanair boarding pass"), QStringLiteral("ryanair.js"), QStringLiteral("parseBoardingPass"),
+            [] { return ryanairPass(); } },
+        { QStringLiteral("british-airways boarding pass"), QStringLiteral("british-airways.js"),
+            QStringLiteral("extractBoardingPass"), [] { return britishAirwaysPass(); } },
+        { QStringLiteral("indigo boarding pass"), QStringLiteral("indigo.js"), QStringLiteral("main"),
+            [] { return indigoPass(); } },
+        { QStringLiteral("vistara boarding pass"), QStringLiteral("vistara.js"), QStringLiteral("parseBoardingPass"),
+            [] { return vistaraPass(false); } },
+        { QStringLiteral("vistara boarding pass with two legs"), QStringLiteral("vistara.js"),
+            QStringLiteral("parseBoardingPass"), [] { return vistaraPass(true); }, false },
+    };
+}
+
+static const ScriptFixtureGroup group(&fixtures);
