@@ -270,6 +270,147 @@ static QByteArray vistaraPass(bool twoLegs)
     return ticketPdf({ page });
 }
 
+// Iberia
+
+static QByteArray iberiaPass()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("15 JUN 08:30")).text(200, 60, QStringLiteral("15 JUN 11:35"));
+    page.text(40, 100, QStringLiteral("SEAT"));
+    page.text(40, 114, QStringLiteral("07:50 GRUPO 2"));
+    page.image(60, 400, 160, 160,
+        singleLeg(QStringLiteral("IB"), QStringLiteral("MAD"), QStringLiteral("BER"), QStringLiteral("3170"),
+            QStringLiteral("IB")));
+    return ticketPdf({ page });
+}
+
+static QByteArray airWalletPass(const QString &passType, const QString &organization, const BcbpLeg &bcbpLeg,
+    const QStringList &airports, const QJsonArray &auxiliary, const QJsonArray &secondary = {})
+{
+    auto pass = pkPassJson(QStringLiteral("boardingPass"),
+        QJsonObject { { QStringLiteral("transitType"), QStringLiteral("PKTransitTypeAir") },
+            { QStringLiteral("primaryFields"),
+                QJsonArray { pkPassField(QStringLiteral("origin"), airports.at(0), bcbpLeg.from),
+                    pkPassField(QStringLiteral("destination"), airports.at(1), bcbpLeg.to) } },
+            { QStringLiteral("secondaryFields"), secondary }, { QStringLiteral("auxiliaryFields"), auxiliary } });
+    pass.insert(QStringLiteral("passTypeIdentifier"), passType);
+    pass.insert(QStringLiteral("organizationName"), organization);
+    BcbpPass bcbp;
+    bcbp.legs = { bcbpLeg };
+    pass.insert(
+        QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), buildIataBcbp(bcbp)) });
+    return buildPkPass(pass);
+}
+
+static QByteArray iberiaWalletPass()
+{
+    return airWalletPass(QStringLiteral("pass.com.iberia.boardingpass"), QStringLiteral("Iberia"),
+        leg(QStringLiteral("IB"), QStringLiteral("MAD"), QStringLiteral("BER"), QStringLiteral("3170")),
+        { QStringLiteral("Origen"), QStringLiteral("Destino") },
+        { pkPassField(QStringLiteral("horaSalida"), QStringLiteral("Salida"), QStringLiteral("08:30")),
+            pkPassField(QStringLiteral("horaLlegada"), QStringLiteral("Llegada"), QStringLiteral("11:35")),
+            pkPassField(QStringLiteral("group"), QStringLiteral("Grupo"), QStringLiteral("2")) });
+}
+
+static QByteArray iberiaMail()
+{
+    return mail("Iberia <confirmation@iberia.com>", "text/plain",
+        "Booking code\nYour booking code is X7K2QZ\n\n"
+        "From   IB3170   15-Jun   15-Jun   Economy\n Madrid (MAD) 08:30\n Berlin (BER) 11:35\nOperated by Iberia "
+        "Express\n\n"
+        "From   IB3171   20-Jun   20-Jun   Economy\n Berlin (BER) 12:30\n Madrid (MAD) 15:40\n");
+}
+
+// Eurowings
+
+static QByteArray eurowingsWalletPass()
+{
+    return airWalletPass(QStringLiteral("pass.com.eurowings.boardingpass"), QStringLiteral("Eurowings"),
+        leg(QStringLiteral("EW"), QStringLiteral("DUS"), QStringLiteral("PMI"), QStringLiteral("9044")),
+        { QStringLiteral("Düsseldorf"), QStringLiteral("Palma de Mallorca") },
+        { pkPassField(
+            QStringLiteral("operatingcarrier"), QStringLiteral("Operated by"), QStringLiteral("Eurowings Europe")) },
+        { pkPassField(QStringLiteral("boardinggroup"), QStringLiteral("Group"), QStringLiteral("2")) });
+}
+
+static QByteArray eurowingsMail()
+{
+    return mail("Eurowings <booking@eurowings.com>", "text/plain",
+        "Ihre Buchung\nBuchungscode: QW7E2R\n\n"
+        "Flug: 15.06.2026 | EW 9044\ndurchgeführt von: Eurowings Europe\nAbflug: 08:30 Düsseldorf (DUS)\n"
+        "Ankunft: 10:05 Palma de Mallorca (PMI)\n\n"
+        "Flug: 22.06.2026 | EW 9045\nAbflug: 11:00 Palma de Mallorca (PMI)\nAnkunft: 13:25 Düsseldorf (DUS)\n");
+}
+
+// Vueling
+
+static QByteArray vuelingPass()
+{
+    TicketPdfPage page;
+    page.text(320, 60, QStringLiteral("08:30 H")).text(450, 60, QStringLiteral("10:25 H"));
+    page.text(40, 300, QStringLiteral("GROUP 2"));
+    page.image(60, 500, 160, 160,
+        singleLeg(QStringLiteral("VY"), QStringLiteral("BCN"), QStringLiteral("ORY"), QStringLiteral("8010")));
+    return ticketPdf({ page });
+}
+
+static QByteArray vuelingMail()
+{
+    return mail("Vueling <confirmation@vueling.com>", "text/html",
+        "<html><body><p>Código de reserva: <span class=\"booking-code\">V7Q2KX</span></p>\n"
+        "<div class=\"confirmation-card\"><p class=\"flight-number\">VY 8010</p><table>"
+        "<tr><td class=\"departure-station\">Barcelona (BCN)</td><td class=\"departure-date\">lunes, 15 junio 2026</td>"
+        "<td class=\"departure-time\">08:30</td></tr>"
+        "<tr><td class=\"arrival-station\">París Orly (ORY)</td><td class=\"arrival-date\">lunes, 15 junio 2026</td>"
+        "<td class=\"arrival-time\">10:25</td></tr></table></div>\n"
+        "<div class=\"footer\"><p class=\"legal-notice\"><a href=\"https://www.vueling.com/es\">Aviso "
+        "legal</a></p></div>"
+        "</body></html>\n");
+}
+
+// Aer Lingus
+
+static QByteArray aerlingusPass()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("Departs   Seat   Boarding"));
+    page.text(40, 80, QStringLiteral("08:30"))
+        .text(120, 80, QStringLiteral("12A"))
+        .text(200, 80, QStringLiteral("07:50"));
+    page.image(60, 400, 160, 160,
+        singleLeg(QStringLiteral("EI"), QStringLiteral("DUB"), QStringLiteral("LHR"), QStringLiteral("0154")));
+    return ticketPdf({ page });
+}
+
+static QByteArray aerlingusMail()
+{
+    return mail("Aer Lingus <booking@aerlingus.com>", "text/html",
+        "<html><body><p>Booking Reference: K7Q2XZ</p>\n<table class=\"flights\"><tr><td><table>"
+        "<tr><td>Flight</td><td>From</td><td>Departs</td><td>To</td><td>Arrives</td></tr>"
+        "<tr><td>EI 154</td><td>Dublin (DUB)</td><td>15 Jun 2026 08:30</td><td>London Heathrow (LHR)</td>"
+        "<td>15 Jun 2026 09:45</td></tr></table></td></tr></table>\n"
+        "<table class=\"passengers\"><tr><td>Mr John Murphy</td><td>Adult</td></tr>"
+        "<tr><td>Ms Aoife Murphy</td><td>Adult</td></tr></table></body></html>\n");
+}
+
+// Air France
+
+static QByteArray airfranceTicket()
+{
+    TicketPdfPage page;
+    page.text(40, 60,
+        QStringLiteral("AF7712  PARIS CHARLES DE GAULLE (CDG)  08:30 15JUN  LYON PART DIEU (XYD)  10:32 15JUN  SEAT 14 "
+                       " OPERATED BY SNCF"),
+        7);
+    page.text(40, 80,
+        QStringLiteral("AF1502  LYON SAINT EXUPERY (LYS)  17:05 20JUN  PARIS CHARLES DE GAULLE (CDG)  18:10 20JUN  "
+                       "SEAT 12A  OPERATED BY HOP"),
+        7);
+    page.image(60, 400, 160, 160,
+        renderBarcode(QStringLiteral("M1DUPONT/MARIE        X7K2QZ 0572401234567"), BarcodeSymbology::QRCode));
+    return ticketPdf({ page });
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto easyjet = QStringLiteral("easyjet.js");
@@ -329,6 +470,26 @@ static std::vector<ScriptFixture> fixtures()
             [] { return vistaraPass(false); } },
         { QStringLiteral("vistara boarding pass with two legs"), QStringLiteral("vistara.js"),
             QStringLiteral("parseBoardingPass"), [] { return vistaraPass(true); }, false },
+        { QStringLiteral("iberia boarding pass"), QStringLiteral("iberia.js"), QStringLiteral("extractBoardingPass"),
+            [] { return iberiaPass(); } },
+        { QStringLiteral("iberia wallet pass"), QStringLiteral("iberia.js"), QStringLiteral("extractPkPass"),
+            [] { return iberiaWalletPass(); } },
+        { QStringLiteral("iberia booking mail"), QStringLiteral("iberia.js"), QStringLiteral("main"),
+            [] { return iberiaMail(); } },
+        { QStringLiteral("eurowings wallet pass"), QStringLiteral("eurowings-pkpass.js"), QStringLiteral("main"),
+            [] { return eurowingsWalletPass(); } },
+        { QStringLiteral("eurowings booking mail in German"), QStringLiteral("eurowings.js"), QStringLiteral("main"),
+            [] { return eurowingsMail(); } },
+        { QStringLiteral("vueling boarding pass"), QStringLiteral("vueling.js"), QStringLiteral("parsePdfBoardingPass"),
+            [] { return vuelingPass(); } },
+        { QStringLiteral("vueling booking mail in Spanish"), QStringLiteral("vueling.js"),
+            QStringLiteral("parseHtmlBooking"), [] { return vuelingMail(); } },
+        { QStringLiteral("aerlingus boarding pass"), QStringLiteral("aerlingus.js"),
+            QStringLiteral("extractPdfBoardingPass"), [] { return aerlingusPass(); } },
+        { QStringLiteral("aerlingus booking mail with two passengers"), QStringLiteral("aerlingus.js"),
+            QStringLiteral("main"), [] { return aerlingusMail(); } },
+        { QStringLiteral("airfrance ticket with a rail leg"), QStringLiteral("airfrance.js"),
+            QStringLiteral("parseTicket"), [] { return airfranceTicket(); } },
     };
 }
 
