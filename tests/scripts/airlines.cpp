@@ -91,6 +91,13 @@ static QByteArray easyjetMail(const QByteArray &intro, const QByteArray &flights
 
 // Lufthansa
 
+static QString lufthansaBcbp()
+{
+    BcbpPass pass;
+    pass.legs = { leg(QStringLiteral("LH"), QStringLiteral("BER"), QStringLiteral("MUC"), QStringLiteral("1234")) };
+    return buildIataBcbp(pass);
+}
+
 static QByteArray lufthansaPass(bool cancel)
 {
     QJsonArray back { pkPassField(
@@ -108,8 +115,7 @@ static QByteArray lufthansaPass(bool cancel)
             { QStringLiteral("backFields"), back } });
     pass.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.com.lufthansa.boardingpass"));
     pass.insert(QStringLiteral("organizationName"), QStringLiteral("Lufthansa"));
-    pass.insert(
-        QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), buildIataBcbp(BcbpPass {})) });
+    pass.insert(QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), lufthansaBcbp()) });
     return buildPkPass(pass);
 }
 
@@ -411,6 +417,71 @@ static QByteArray airfranceTicket()
     return ticketPdf({ page });
 }
 
+// Booking mails in plain text and HTML
+
+static QByteArray travelportMail()
+{
+    return mail("ViewTrip <viewtrip@travelport.com>", "text/plain",
+        "RECORD LOCATOR Q7X2KZ\n"
+        " 1.1DOE/JOHN MR  2.1DOE/JANE MRS\n"
+        " 1. LH  123 Y  15JUN FRAMUC HK1  0830   0935  O*\n"
+        "      OPERATED BY LUFTHANSA CITYLINE\n"
+        " 2. LH  124 Y  20JUN MUCFRA HK1  1810   1915  O*\n");
+}
+
+static QByteArray airdoMail(bool seats)
+{
+    QByteArray body
+        = "Thank you for your reservation.\n\n"
+          "[1]\n15 June(Mon) HD 13\nTokyo(Haneda) - Sapporo(New Chitose)\nDeparture/Arrival 08:30-10:05\n\n"
+          "[2]\n20 June(Sat) HD 18\nSapporo(New Chitose) - Tokyo(Haneda)\nDeparture/Arrival 17:00-18:40\n\n";
+    if (seats) {
+        body += "[Seat Number]\nYAMADA TARO 12A 14C\nYAMADA HANAKO 12B 14D\n";
+    }
+    return mail("AIRDO <info@airdo.jp>", "text/plain", body);
+}
+
+static QByteArray skymarkMail()
+{
+    return mail("Skymark <reserve@skymark.co.jp>", "text/plain",
+        "Reservation completed\n\n15JUN2026 SKY 013 [482913] Haneda 08:30 - Fukuoka 10:25\n\n"
+        "-Passengers\nMr.TARO YAMADA(Adult)\nMs.HANAKO YAMADA(Adult)\n");
+}
+
+static QByteArray peachMail()
+{
+    return mail("Peach <booking@flypeach.com>", "text/plain",
+        "ご予約ありがとうございます。\n"
+        "■便名 Flight\n MM 101\n"
+        "■出発 Departure\n 関西国際空港 ターミナル2 2026/06/15 08:30\n"
+        "■到着 Arrival\n 新千歳空港 2026/06/15 10:25\n"
+        "■搭乗者 Passenger\n YAMADA TARO\n"
+        "■事前座席指定 Advance seat\n 12A\n");
+}
+
+static QByteArray fcmMail(bool swedish)
+{
+    if (swedish) {
+        return mail("FCM Travel <bokning@fcmtravel.se>", "text/plain",
+            "FCM bokningsnummer: 4711234\nResenär: Anna Svensson\n\n"
+            "Flyg SK 1417\nDatum: 15 juni 2026\nAvgång: 08:30 Stockholm Arlanda (ARN)\n"
+            "Ankomst: 09:40 Köpenhamn Kastrup (CPH)\n");
+    }
+    return mail("FCM Travel <itinerary@fcmtravel.com>", "text/plain",
+        "FCM booking reference: 4711234\nAirline booking reference: QX7K2Z\nTraveller: John Smith\n\n"
+        "Flight BA 1436\nDate: 15 June 2026\nDeparture: 08:30 London Heathrow (LHR)\nArrival: 09:55 Edinburgh (EDI)\n");
+}
+
+static QByteArray airasiaMail()
+{
+    return mail("AirAsia <itinerary@airasia.com>", "text/html",
+        "<html><body><p>Booking no.</p><p>K7Q2XZ</p>\n"
+        "<p>Flight 1</p><p>Mon, 15 Jun 2026</p><p>08: 30</p><p>Kuala Lumpur (KUL)</p>"
+        "<p>09: 35</p><p>Singapore Changi (SIN)</p><p>Terminal 4</p><p>AK 713</p>\n"
+        "<p>Flight 2</p><p>Sat, 20 Jun 2026</p><p>18: 10</p><p>Singapore Changi (SIN)</p>"
+        "<p>19: 15</p><p>Kuala Lumpur (KUL)</p><p>AK 720</p></body></html>\n");
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto easyjet = QStringLiteral("easyjet.js");
@@ -490,6 +561,22 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("main"), [] { return aerlingusMail(); } },
         { QStringLiteral("airfrance ticket with a rail leg"), QStringLiteral("airfrance.js"),
             QStringLiteral("parseTicket"), [] { return airfranceTicket(); } },
+        { QStringLiteral("travelport-galileo record with two passengers"), QStringLiteral("travelport-galileo.js"),
+            QStringLiteral("parsePNR"), [] { return travelportMail(); } },
+        { QStringLiteral("airdo confirmation"), QStringLiteral("airdo.js"), QStringLiteral("parseConfirmation"),
+            [] { return airdoMail(false); } },
+        { QStringLiteral("airdo confirmation with seats"), QStringLiteral("airdo.js"),
+            QStringLiteral("parseConfirmation"), [] { return airdoMail(true); } },
+        { QStringLiteral("skymark booking"), QStringLiteral("skymark.js"), QStringLiteral("parseBooking"),
+            [] { return skymarkMail(); } },
+        { QStringLiteral("peach-aviation reservation"), QStringLiteral("peach-aviation.js"),
+            QStringLiteral("parseReservation"), [] { return peachMail(); } },
+        { QStringLiteral("fcmtravel booking in English"), QStringLiteral("fcmtravel.js"), QStringLiteral("main"),
+            [] { return fcmMail(false); } },
+        { QStringLiteral("fcmtravel booking in Swedish"), QStringLiteral("fcmtravel.js"), QStringLiteral("main"),
+            [] { return fcmMail(true); } },
+        { QStringLiteral("airasia itinerary"), QStringLiteral("airasia.js"),
+            QStringLiteral("extractBookingConfirmation"), [] { return airasiaMail(); } },
     };
 }
 
