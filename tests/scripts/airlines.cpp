@@ -46,8 +46,7 @@ static QByteArray mail(const QByteArray &from, const QByteArray &contentType, co
 }
 
 // A message with @p text as its body and @p attachment as a PDF file.
-[[maybe_unused]] static QByteArray mailWithPdf(
-    const QByteArray &from, const QByteArray &text, const QByteArray &attachment)
+static QByteArray mailWithPdf(const QByteArray &from, const QByteArray &text, const QByteArray &attachment)
 {
     return "From: " + from
         + "\r\nTo: traveller@example.org\r\nSubject: Your boarding pass\r\nDate: Fri, 01 May 2026 10:00:00 +0000\r\n"
@@ -482,6 +481,70 @@ static QByteArray airasiaMail()
         "<p>19: 15</p><p>Kuala Lumpur (KUL)</p><p>AK 720</p></body></html>\n");
 }
 
+// Norwegian
+
+static TicketPdfPage norwegianPage(const QString &passenger, const QString &flight, const QString &departure,
+    const QString &arrival, const QString &seat)
+{
+    TicketPdfPage page;
+    page.lines(40, 60,
+        { QStringLiteral("Booking reference: NX7Q2K"), QStringLiteral("Passenger: ") + passenger,
+            QStringLiteral("Flight: ") + flight, departure, arrival, QStringLiteral("Seat: ") + seat,
+            QStringLiteral("Boarding group: B") });
+    return page;
+}
+
+static QByteArray norwegianPass()
+{
+    auto page = norwegianPage(QStringLiteral("HANSEN/KARI"), QStringLiteral("DY 1302"),
+        QStringLiteral("08:30 Oslo Gardermoen (OSL)"), QStringLiteral("10:05 London Gatwick (LGW) North Terminal"),
+        QStringLiteral("12A"));
+    page.image(60, 400, 160, 160,
+        singleLeg(QStringLiteral("DY"), QStringLiteral("OSL"), QStringLiteral("LGW"), QStringLiteral("1302")));
+    return ticketPdf({ page });
+}
+
+static QByteArray norwegianMail()
+{
+    const auto pdf = ticketPdf({ norwegianPage(QStringLiteral("HANSEN/KARI"), QStringLiteral("D8 2870"),
+                                     QStringLiteral("07:15 Oslo Gardermoen (OSL) Terminal 1"),
+                                     QStringLiteral("08:20 Bergen Flesland (BGO)"), QStringLiteral("3C")),
+        norwegianPage(QStringLiteral("HANSEN/OLA"), QStringLiteral("D8 2870"),
+            QStringLiteral("07:15 Oslo Gardermoen (OSL) Terminal 1"), QStringLiteral("08:20 Bergen Flesland (BGO)"),
+            QStringLiteral("3D")) });
+    return mailWithPdf("Norwegian <noreply@norwegian.com>", "Your boarding passes are attached.", pdf);
+}
+
+// Brussels Airlines
+
+static QByteArray brusselsReceipt()
+{
+    BcbpPass pass;
+    pass.legs = { leg(QStringLiteral("SN"), QStringLiteral("BRU"), QStringLiteral("BER"), QStringLiteral("2587")) };
+    const auto barcode
+        = renderBarcode(buildIataBcbp(pass).toLatin1(), BarcodeSymbology::PDF417, BarcodeEncoding::Utf8, 1);
+    TicketPdfPage page;
+    page.lines(40, 60,
+        { QStringLiteral("FLIGHT 2587"), QStringLiteral("Departure 15 June 2026 08:30"),
+            QStringLiteral("Arrival 15 June 2026 10:05") });
+    page.image(40, 160, barcode.width(), barcode.height(), barcode);
+    page.lines(330, 60, { QStringLiteral("RECEIPT"), QStringLiteral("Total 129.00 EUR") });
+    return ticketPdf({ page });
+}
+
+static QByteArray brusselsMail()
+{
+    return mail("Brussels Airlines <booking@brusselsairlines.com>", "text/html",
+        "<html><body><table><tr><td class=\"confirmation\">Booking reference SN7Q2K</td></tr></table>\n"
+        "<h2>Flight details</h2>\n"
+        "<table><tr><td>Brussels Airport (Zaventem)</td><td>15 Jun 2026, 08:30</td><td>Berlin Brandenburg</td>"
+        "<td>15 Jun 2026, 10:05</td><td>SN 2587 Brussels Airlines</td></tr></table>\n"
+        "<table><tr><td>Berlin Brandenburg</td><td>20 Jun 2026, 18:00</td><td>Brussels Airport (Zaventem)</td>"
+        "<td>20 Jun 2026, 19:25</td><td>SN 2588 Brussels Airlines</td></tr></table>\n"
+        "<h2>Passengers</h2>\n<table><tr><td>Mr</td><td>Jan Peeters</td><td>12</td><td>00</td><td>EUR</td></tr></table>"
+        "</body></html>\n");
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto easyjet = QStringLiteral("easyjet.js");
@@ -577,6 +640,14 @@ static std::vector<ScriptFixture> fixtures()
             [] { return fcmMail(true); } },
         { QStringLiteral("airasia itinerary"), QStringLiteral("airasia.js"),
             QStringLiteral("extractBookingConfirmation"), [] { return airasiaMail(); } },
+        { QStringLiteral("norwegian boarding pass"), QStringLiteral("norwegian.js"), QStringLiteral("extractPdf"),
+            [] { return norwegianPass(); } },
+        { QStringLiteral("norwegian mail with passes without barcode"), QStringLiteral("norwegian.js"),
+            QStringLiteral("extractPdf"), [] { return norwegianMail(); } },
+        { QStringLiteral("brusselsairlines boarding pass with a receipt column"),
+            QStringLiteral("brusselsairlines-receipt.js"), QStringLiteral("main"), [] { return brusselsReceipt(); } },
+        { QStringLiteral("brusselsairlines booking mail"), QStringLiteral("brusselsairlines.js"),
+            QStringLiteral("main"), [] { return brusselsMail(); } },
     };
 }
 
