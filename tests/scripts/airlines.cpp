@@ -60,13 +60,22 @@ static QByteArray mailWithPdf(const QByteArray &from, const QByteArray &text, co
 
 // easyJet
 
-static QByteArray easyjetPass(const QString &carrier)
+// @p otherWording: the labels of the other layout, and an airport name over two lines.
+static QByteArray easyjetPass(const QString &carrier, bool otherWording = false)
 {
     TicketPdfPage page;
-    page.lines(400, 40,
-        { QStringLiteral("from"), QStringLiteral("(LGW) London Gatwick"), QStringLiteral("to"),
-            QStringLiteral("(BER) Berlin Brandenburg"), QStringLiteral("departs"), QStringLiteral("08:30") });
-    page.lines(40, 40, { QStringLiteral("Gate closes"), QStringLiteral("08:00") });
+    if (otherWording) {
+        page.lines(400, 40,
+            { QStringLiteral("Flying"), QStringLiteral("(LGW) London Gatwick"), QStringLiteral("Going"),
+                QStringLiteral("(BER) Berlin"), QStringLiteral("Brandenburg"), QStringLiteral("departs"),
+                QStringLiteral("Flight"), QStringLiteral("08:30") });
+        page.lines(40, 40, { QStringLiteral("Gate"), QStringLiteral("08:00") });
+    } else {
+        page.lines(400, 40,
+            { QStringLiteral("from"), QStringLiteral("(LGW) London Gatwick"), QStringLiteral("to"),
+                QStringLiteral("(BER) Berlin Brandenburg"), QStringLiteral("departs"), QStringLiteral("08:30") });
+        page.lines(40, 40, { QStringLiteral("Gate closes"), QStringLiteral("08:00") });
+    }
     page.image(60, 400, 160, 160, bcbpBarcode({ leg(carrier) }));
     return ticketPdf({ page });
 }
@@ -181,15 +190,23 @@ static QByteArray klmPage(bool barcodePerPass)
 
 // SAS
 
-static QByteArray sasPass(const QString &title)
+// @p twoLegs: a pass with a connection, its table headed with the other column name.
+static QByteArray sasPass(const QString &title, bool twoLegs = false)
 {
     TicketPdfPage page;
     page.text(40, 40, title);
-    page.text(40, 100, QStringLiteral("FLIGHT   DATE     TIME    FROM   TO   CLASS  GATE  SEQ#  ZONE  SEAT  BOARDING"));
+    page.text(40, 100,
+        QStringLiteral("FLIGHT   DATE     TIME    FROM   TO   CLASS  GATE  SEQ#  ")
+            + (twoLegs ? QStringLiteral("GROUP") : QStringLiteral("ZONE")) + QStringLiteral("  SEAT  BOARDING"));
     page.text(40, 120, QStringLiteral("SK1467   15 JUN   08:30   CPH    OSL  Y      A12   045   2     12A   07:55"));
-    page.image(60, 400, 160, 160,
-        bcbpBarcode(
-            { leg(QStringLiteral("SK"), QStringLiteral("CPH"), QStringLiteral("OSL"), QStringLiteral("1467")) }));
+    QVector<BcbpLeg> legs { leg(
+        QStringLiteral("SK"), QStringLiteral("CPH"), QStringLiteral("OSL"), QStringLiteral("1467")) };
+    if (twoLegs) {
+        page.text(
+            40, 140, QStringLiteral("SK366   15 JUN.   11:10   OSL    TRD  Y      B4    012   1     3F    10:40"));
+        legs.push_back(leg(QStringLiteral("SK"), QStringLiteral("OSL"), QStringLiteral("TRD"), QStringLiteral("0366")));
+    }
+    page.image(60, 400, 160, 160, bcbpBarcode(legs));
     return ticketPdf({ page });
 }
 
@@ -553,8 +570,8 @@ static std::vector<ScriptFixture> fixtures()
             [] { return easyjetPass(QStringLiteral("EZY")); } },
         { QStringLiteral("easyjet boarding pass EJU"), easyjet, QStringLiteral("parsePdfBoardingPass"),
             [] { return easyjetPass(QStringLiteral("EJU")); } },
-        { QStringLiteral("easyjet boarding pass EZS"), easyjet, QStringLiteral("parsePdfBoardingPass"),
-            [] { return easyjetPass(QStringLiteral("EZS")); } },
+        { QStringLiteral("easyjet boarding pass EZS in the other wording"), easyjet,
+            QStringLiteral("parsePdfBoardingPass"), [] { return easyjetPass(QStringLiteral("EZS"), true); } },
         { QStringLiteral("easyjet boarding pass of another airline"), easyjet, QStringLiteral("parsePdfBoardingPass"),
             [] { return easyjetPass(QStringLiteral("U2")); }, false },
         { QStringLiteral("easyjet booking mail"), easyjet, QStringLiteral("parseHtmlBooking"),
@@ -588,6 +605,8 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("extractBoardingPass"), [] { return klmPage(true); } },
         { QStringLiteral("sas boarding pass"), QStringLiteral("sas-boardingpass.js"), QStringLiteral("main"),
             [] { return sasPass(QStringLiteral("BOARDING PASS")); } },
+        { QStringLiteral("sas boarding pass with two legs"), QStringLiteral("sas-boardingpass.js"),
+            QStringLiteral("main"), [] { return sasPass(QStringLiteral("BOARDING PASS"), true); } },
         { QStringLiteral("sas page without a boarding pass"), QStringLiteral("sas-boardingpass.js"),
             QStringLiteral("main"), [] { return sasPass(QStringLiteral("RECEIPT")); }, false },
         { QStringLiteral("aegean wallet pass"), QStringLiteral("aegean.js"), QStringLiteral("main"),
