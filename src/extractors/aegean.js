@@ -13,6 +13,10 @@ function readTime(pass, key)
 function main(pass, node)
 {
     var res = node.result[0];
+    // a pass without exactly one leg in its barcode has no reservation to complete
+    if (!res) {
+        return [];
+    }
     var departure = readTime(pass, "departuretime");
     if (departure) {
         res.reservationFor.departureTime = departure;

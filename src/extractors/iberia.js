@@ -18,6 +18,10 @@ function extractBoardingPass(pdf, node, triggerNode)
 function extractPkPass(pass, node)
 {
     var res = node.result[0];
+    // a pass without exactly one leg in its barcode has no reservation to complete
+    if (!res) {
+        return [];
+    }
     var departure = pass.field["horaSalida"];
     if (departure) {
         res.reservationFor.departureTime = JsonLd.toDateTime(departure.value, "hh:mm", "es");

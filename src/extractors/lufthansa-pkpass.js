@@ -4,8 +4,16 @@
 function main(pass, node)
 {
     var res = node.result[0];
-    res.reservationFor.departureAirport.name = pass.field["origin"].label;
-    res.reservationFor.arrivalAirport.name = pass.field["destination"].label;
+    // a pass without exactly one leg in its barcode has no reservation to complete
+    if (!res) {
+        return [];
+    }
+    if (pass.field["origin"]) {
+        res.reservationFor.departureAirport.name = pass.field["origin"].label;
+    }
+    if (pass.field["destination"]) {
+        res.reservationFor.arrivalAirport.name = pass.field["destination"].label;
+    }
 
     for (var i = 0; i < pass.backFields.length; ++i) {
         var field = pass.backFields[i];

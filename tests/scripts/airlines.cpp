@@ -106,7 +106,7 @@ static QString lufthansaBcbp()
     return buildIataBcbp(pass);
 }
 
-static QByteArray lufthansaPass(bool cancel)
+static QByteArray lufthansaPass(bool cancel, bool barcode = true)
 {
     QJsonArray back { pkPassField(
         QStringLiteral("info"), QStringLiteral("Info"), QStringLiteral("Have a good flight")) };
@@ -123,7 +123,10 @@ static QByteArray lufthansaPass(bool cancel)
             { QStringLiteral("backFields"), back } });
     pass.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.com.lufthansa.boardingpass"));
     pass.insert(QStringLiteral("organizationName"), QStringLiteral("Lufthansa"));
-    pass.insert(QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), lufthansaBcbp()) });
+    if (barcode) {
+        pass.insert(
+            QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("PDF417"), lufthansaBcbp()) });
+    }
     return buildPkPass(pass);
 }
 
@@ -591,6 +594,8 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("main"), [] { return lufthansaPass(true); } },
         { QStringLiteral("lufthansa wallet pass without cancellation"), QStringLiteral("lufthansa-pkpass.js"),
             QStringLiteral("main"), [] { return lufthansaPass(false); } },
+        { QStringLiteral("lufthansa wallet pass without barcode"), QStringLiteral("lufthansa-pkpass.js"),
+            QStringLiteral("main"), [] { return lufthansaPass(true, false); }, false },
         { QStringLiteral("lufthansa calendar event"), QStringLiteral("lufthansa.js"), QStringLiteral("extractEvent"),
             [] { return lufthansaEvent(); } },
         { QStringLiteral("lufthansa boarding pass"), QStringLiteral("lufthansa.js"),
