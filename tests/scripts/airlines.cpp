@@ -89,11 +89,13 @@ static QByteArray easyjetFlight(const QByteArray &airports, const QByteArray &fl
         + "</td><td>Seat</td><td>" + seat + "</td></tr></table>\n";
 }
 
-static QByteArray easyjetMail(const QByteArray &intro, const QByteArray &flights)
+static QByteArray easyjetMail(
+    const QByteArray &intro, const QByteArray &flights, const QByteArray &title = "Your booking (K9XQ2PL)")
 {
     return mail("easyJet <donotreply@easyjet.com>", "text/html",
-        "<html><head><title>Your booking (K9XQ2PL)</title></head><body>\n"
-        "<table class=\"email-wrapper\"><tr><td>easyJet</td></tr><tr><td>"
+        "<html><head><title>" + title
+            + "</title></head><body>\n"
+              "<table class=\"email-wrapper\"><tr><td>easyJet</td></tr><tr><td>"
             + intro + "</td></tr></table>\n" + flights + "</body></html>\n");
 }
 
@@ -358,8 +360,13 @@ static QByteArray eurowingsWalletPass()
         { pkPassField(QStringLiteral("boardinggroup"), QStringLiteral("Group"), QStringLiteral("2")) });
 }
 
-static QByteArray eurowingsMail()
+static QByteArray eurowingsMail(bool english)
 {
+    if (english) {
+        return mail("Eurowings <booking@eurowings.com>", "text/plain",
+            "Your booking\nBooking code: QW7E2R\n\nFlight: 15.06.2026 | EW 9044\noperated by: Eurowings Europe\n"
+            "Departure: 08:30 Düsseldorf (DUS)\nArrival: 10:05 Palma de Mallorca (PMI)\n");
+    }
     return mail("Eurowings <booking@eurowings.com>", "text/plain",
         "Ihre Buchung\nBuchungscode: QW7E2R\n\n"
         "Flug: 15.06.2026 | EW 9044\ndurchgeführt von: Eurowings Europe\nAbflug: 08:30 Düsseldorf (DUS)\n"
@@ -590,6 +597,14 @@ static std::vector<ScriptFixture> fixtures()
                     easyjetFlight("Berlin Brandenburg nach London Gatwick", "EZY8232", "Mi 14 Okt 12:05",
                         "Mi 14 Okt 13:10", "Jana Müller", "Sitzplatz wird automatisch zugewiesen (auto)"));
             } },
+        { QStringLiteral("easyjet mail without a booking reference"), easyjet, QStringLiteral("parseHtmlBooking"),
+            [] {
+                return easyjetMail("Thank you for booking with easyJet",
+                    easyjetFlight("London Gatwick to Berlin Brandenburg", "EZY 8231", "Mon 15 Jun 08:30",
+                        "Mon 15 Jun 11:25", "Jane Doe", "12A"),
+                    "Your booking");
+            },
+            false },
         { QStringLiteral("lufthansa wallet pass with cancellation"), QStringLiteral("lufthansa-pkpass.js"),
             QStringLiteral("main"), [] { return lufthansaPass(true); } },
         { QStringLiteral("lufthansa wallet pass without cancellation"), QStringLiteral("lufthansa-pkpass.js"),
@@ -637,7 +652,9 @@ static std::vector<ScriptFixture> fixtures()
         { QStringLiteral("eurowings wallet pass"), QStringLiteral("eurowings-pkpass.js"), QStringLiteral("main"),
             [] { return eurowingsWalletPass(); } },
         { QStringLiteral("eurowings booking mail in German"), QStringLiteral("eurowings.js"), QStringLiteral("main"),
-            [] { return eurowingsMail(); } },
+            [] { return eurowingsMail(false); } },
+        { QStringLiteral("eurowings booking mail in English"), QStringLiteral("eurowings.js"), QStringLiteral("main"),
+            [] { return eurowingsMail(true); } },
         { QStringLiteral("vueling boarding pass"), QStringLiteral("vueling.js"), QStringLiteral("parsePdfBoardingPass"),
             [] { return vuelingPass(); } },
         { QStringLiteral("vueling booking mail in Spanish"), QStringLiteral("vueling.js"),
