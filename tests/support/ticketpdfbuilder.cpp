@@ -31,7 +31,8 @@ static QByteArray number(double v)
     return QByteArray::number(v, 'f', 2);
 }
 
-QByteArray Orvane::Test::ticketPdf(const std::vector<TicketPdfPage> &pages, const QByteArray &date)
+QByteArray Orvane::Test::ticketPdf(
+    const std::vector<TicketPdfPage> &pages, const QByteArray &date, const QByteArray &author)
 {
     RawPdfWriter writer;
     for (const auto &page : pages) {
@@ -62,5 +63,8 @@ QByteArray Orvane::Test::ticketPdf(const std::vector<TicketPdfPage> &pages, cons
     }
     writer.setInfo("CreationDate", '(' + date + ')');
     writer.setInfo("ModDate", '(' + date + ')');
+    if (!author.isEmpty()) {
+        writer.setInfo("Author", RawPdfWriter::literal(author));
+    }
     return writer.write();
 }

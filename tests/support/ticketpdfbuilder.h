@@ -36,7 +36,8 @@ public:
 
 /// A PDF of @p pages whose document dates are @p date ("D:yyyyMMddhhmmssZ" form), so that the context date
 /// the PDF processor takes from it does not depend on the time or zone of the test run. Images are written
-/// as 8-bit grey Flate streams.
-QByteArray ticketPdf(const std::vector<TicketPdfPage> &pages, const QByteArray &date = "D:20260501120000Z");
+/// as 8-bit grey Flate streams. A non-empty @p author is written into the document information.
+QByteArray ticketPdf(const std::vector<TicketPdfPage> &pages, const QByteArray &date = "D:20260501120000Z",
+    const QByteArray &author = {});
 
 } // namespace Orvane::Test
