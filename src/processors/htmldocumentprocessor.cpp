@@ -88,12 +88,12 @@ static void addDataUrlImage(
     if (header.isEmpty() || header.first() != QLatin1String("image/png")) {
         return;
     }
+    if (pixelBudget <= 0) {
+        return;
+    }
     auto payload = QStringView(src).mid(comma + 1).toUtf8();
     if (header.last() == QLatin1String("base64")) {
         payload = QByteArray::fromBase64(payload.trimmed());
-    }
-    if (pixelBudget <= 0) {
-        return;
     }
     QBuffer buffer(&payload);
     buffer.open(QIODevice::ReadOnly);

@@ -109,6 +109,10 @@ bool PdfExtractorOutputDevice::needNonText()
 void PdfExtractorOutputDevice::saveState(GfxState *state)
 {
     TextOutputDev::saveState(state);
+    // Markers count against the budget too: a page can save the state millions of times.
+    if (!takePathFromBudget()) {
+        return;
+    }
     PdfPathElement elem;
     elem.kind = PdfPathElement::SaveState;
     pathElements.push_back(std::move(elem));
@@ -122,6 +126,10 @@ void PdfExtractorOutputDevice::restoreState(GfxState *state)
     }
     if (pathElements.back().kind == PdfPathElement::SaveState) {
         pathElements.pop_back();
+        --m_recordedPaths;
+        return;
+    }
+    if (!takePathFromBudget()) {
         return;
     }
     PdfPathElement elem;
@@ -316,10 +324,10 @@ void PdfExtractorOutputDevice::processLink(AnnotLink *link)
 bool PdfExtractorOutputDevice::takePathFromBudget()
 {
     if (m_recordedPaths >= pathBudget) {
-        if (m_recordedPaths == pathBudget) {
+        if (!m_budgetWarned) {
             qCWarning(logCategory) << "PDF page draws more vector paths than the budget of" << pathBudget
                                    << "- ignoring the rest";
-            ++m_recordedPaths;
+            m_budgetWarned = true;
         }
         return false;
     }
@@ -329,7 +337,7 @@ bool PdfExtractorOutputDevice::takePathFromBudget()
 
 int PdfExtractorOutputDevice::recordedPathCount() const
 {
-    return std::min(m_recordedPaths, pathBudget);
+    return m_recordedPaths;
 }
 
 void PdfExtractorOutputDevice::groupVectorPaths()

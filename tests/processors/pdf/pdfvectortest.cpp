@@ -193,7 +193,7 @@ private Q_SLOTS:
     }
 
     // A form of 40 rectangles drawn 1000 times is 5 kB of PDF but 40,000 recorded paths per page, which grew
-    // without bound before. Each page records up to its budget (500 groups of 40), the document up to its own.
+    // without bound before. Each page records up to its budget, the document up to its own.
     void testPathBudget()
     {
         RawPdfWriter w;
@@ -214,7 +214,9 @@ private Q_SLOTS:
         QCOMPARE(doc->pageCount(), pages);
 
         const QRegularExpression warning(QStringLiteral("^PDF page draws more vector paths than the budget"));
-        const int groupsPerPage = 20000 / 40;
+        // Each drawing records 44 elements: its 40 paths and the markers of two saves and two restores (the
+        // form's own and poppler's around it).
+        const int groupsPerPage = 20000 / 44;
         const int fullPages = 200000 / 20000;
         for (int i = 0; i < pages; ++i) {
             QTest::ignoreMessage(QtWarningMsg, warning);
