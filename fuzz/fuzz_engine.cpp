@@ -1,5 +1,6 @@
-// The whole engine on arbitrary bytes. The first byte chooses how the input is announced (no hint, a MIME type or
-// a file name), the rest is the data. Extractor scripts run as for any caller, under their watchdog.
+// The whole engine on arbitrary bytes. The first byte chooses how the input is announced (low four bits: no hint,
+// a MIME type or a file name) and whether images are scanned thoroughly (bit 4); the rest is the data. Extractor
+// scripts run as for any caller, under their watchdog.
 #include "fuzzsupport.h"
 
 #include "engine/extractorengine.h"
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1) {
         return 0;
     }
-    const auto &kind = inputKinds[data[0] % inputKindCount];
+    const auto &kind = inputKinds[(data[0] & 0x0f) % inputKindCount];
     engine->clear();
+    engine->setHints((data[0] & 0x10) ? ExtractorEngine::ThoroughImageScan : ExtractorEngine::Hints());
     engine->setContextDate(QDateTime({ 2026, 6, 1 }, { 12, 0 }, QTimeZone::utc()));
     engine->setData(Fuzz::bytes(data + 1, size - 1), QStringView(kind.fileName), QStringView(kind.mimeType));
     (void)engine->extract();
