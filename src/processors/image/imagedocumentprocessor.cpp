@@ -16,7 +16,7 @@ using namespace Orvane;
 constexpr qint64 MaximumPixelCount = 100'000'000;
 
 // Qt's GIF reader can report another size than that of the logical screen it allocates, which the header
-// gives: a 50-byte file reporting 23818x0 made it allocate 10799x22560 pixels.
+// gives: a 39-byte file reporting 23818x0 made it allocate 10799x22560 pixels.
 static QSize gifScreenSize(const QByteArray &data)
 {
     if (data.size() < 10) {
