@@ -13,9 +13,10 @@ namespace Orvane {
 namespace JsonLd {
 /// The schema.org vocabulary IRI as written before enumeration keys and stripped from incoming types.
 /// Only the http form: the https form is deliberately not recognised.
-constexpr QLatin1String vocabularyPrefix("http://schema.org/");
+/// The lengths are given: strlen is constexpr only as a GCC extension.
+constexpr QLatin1String vocabularyPrefix("http://schema.org/", 18);
 /// The same IRI without the trailing slash, the "@context" of top-level objects.
-constexpr QLatin1String contextIri("http://schema.org");
+constexpr QLatin1String contextIri("http://schema.org", 17);
 
 /// The meta-object of a value class held in a variant of this type, or null for anything else.
 const QMetaObject *gadgetMetaObject(int metaTypeId);

@@ -8,6 +8,9 @@
 #include "engine/extractorresult.h"
 #include "processors/html/htmldocument.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,7 +73,12 @@ ExtractorDocumentNode HtmlDocumentProcessor::nodeFromContent(const QVariant &dec
     return ExtractorDocumentProcessor::nodeFromContent(decodedData);
 }
 
-static void addDataUrlImage(const QString &src, ExtractorDocumentNode &node, const ExtractorEngine *engine)
+// Data-URL images are decoded up front and kept with the document: the pixels of all of them together are
+// bounded like those of one image, or a page of twenty large images would take gigabytes.
+static constexpr qint64 DataUrlPixelBudget = 100'000'000;
+
+static void addDataUrlImage(
+    const QString &src, ExtractorDocumentNode &node, const ExtractorEngine *engine, qint64 &pixelBudget)
 {
     const auto comma = src.indexOf(QLatin1Char(','));
     if (comma < 0) {
@@ -80,11 +88,27 @@ static void addDataUrlImage(const QString &src, ExtractorDocumentNode &node, con
     if (header.isEmpty() || header.first() != QLatin1String("image/png")) {
         return;
     }
+    if (pixelBudget <= 0) {
+        return;
+    }
     auto payload = QStringView(src).mid(comma + 1).toUtf8();
     if (header.last() == QLatin1String("base64")) {
         payload = QByteArray::fromBase64(payload.trimmed());
     }
+    QBuffer buffer(&payload);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const auto size = reader.size();
+    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > pixelBudget) {
+        qCWarning(logCategory) << "Data-URL images of the HTML document exceed the pixel budget, skipping" << size
+                               << "and the rest";
+        pixelBudget = 0;
+        return;
+    }
     auto child = engine->documentNodeFactory()->createNode(payload, {}, u"image/png");
+    const auto image = child.content().value<QImage>();
+    pixelBudget -= qint64(image.width()) * qint64(image.height());
     node.appendChild(child);
 }
 
@@ -92,13 +116,14 @@ static void addDataUrlImages(const HtmlElement &root, ExtractorDocumentNode &nod
 {
     // iterative depth-first walk: deeply nested markup must not exhaust the stack
     std::vector<HtmlElement> stack { root };
+    qint64 pixelBudget = DataUrlPixelBudget;
     while (!stack.empty()) {
         const auto elem = stack.back();
         stack.pop_back();
         if (elem.name() == QLatin1String("img")) {
             const auto src = elem.attribute(QStringLiteral("src"));
             if (src.startsWith(QLatin1String("data:"))) {
-                addDataUrlImage(src, node, engine);
+                addDataUrlImage(src, node, engine, pixelBudget);
             }
         }
         std::vector<HtmlElement> children;

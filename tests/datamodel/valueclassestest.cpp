@@ -331,7 +331,9 @@ private Q_SLOTS:
         const auto prop = mo.property(mo.indexOfProperty("reservationStatus"));
         QVERIFY(prop.isEnumType());
         QCOMPARE(prop.typeName(), "Orvane::Reservation::ReservationStatus");
-        QCOMPARE(prop.userType(), qMetaTypeId<Reservation::ReservationStatus>());
+        // Registered first: the comparison's operands may be evaluated in either order (clang goes left to right).
+        const int statusType = qMetaTypeId<Reservation::ReservationStatus>();
+        QCOMPARE(prop.userType(), statusType);
         QCOMPARE(prop.enumerator().name(), "ReservationStatus");
         QCOMPARE(prop.enumerator().keyToValue("ReservationPending"), 3);
 

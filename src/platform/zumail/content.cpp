@@ -2,14 +2,21 @@
 #include "gmimeinit_p.h"
 #include "headers.h"
 
+#include <QLoggingCategory>
+
 #include <vector>
 
 using namespace ZuMail;
+
+Q_LOGGING_CATEGORY(zuMailLog, "org.yelk.zumail", QtInfoMsg)
 
 namespace ZuMail {
 
 // GMime recurses into nested multiparts itself; our tree stops wrapping at a sane depth.
 static constexpr int MaxNesting = 64;
+// Parts read at most from one message. GMime keeps about a kilobyte per part, so a message of a million tiny
+// parts (a few megabytes) would take gigabytes; no booking mail comes near this.
+static constexpr int MaxParts = 1000;
 
 class ContentPrivate
 {
@@ -216,13 +223,30 @@ QByteArray Content::body() const
     return d->bodyObject ? streamContent(d->bodyObject, false) : QByteArray();
 }
 
+// Where the part after the first MaxParts ones would begin: each part starts at a line beginning with "--",
+// so the data is cut before the line that would start one part too many. The whole size when there are fewer.
+static int partLimitOffset(const QByteArray &raw)
+{
+    int lines = 0;
+    for (int pos = raw.startsWith("--") ? 0 : raw.indexOf("\n--"); pos >= 0; pos = raw.indexOf("\n--", pos + 1)) {
+        if (++lines > MaxParts) {
+            return pos;
+        }
+    }
+    return raw.size();
+}
+
 void Content::parse()
 {
     if (!d->hasRaw) {
         return;
     }
     d->clear();
-    auto stream = g_mime_stream_mem_new_with_buffer(d->raw.constData(), d->raw.size());
+    const int size = partLimitOffset(d->raw);
+    if (size < d->raw.size()) {
+        qCWarning(zuMailLog) << "MIME message with more than" << MaxParts << "parts, ignoring the rest";
+    }
+    auto stream = g_mime_stream_mem_new_with_buffer(d->raw.constData(), size);
     auto parser = g_mime_parser_new_with_stream(stream);
     if (d->isMessage) {
         if (auto msg = g_mime_parser_construct_message(parser, nullptr)) {

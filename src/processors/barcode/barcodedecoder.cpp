@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 
 using namespace Orvane;
 
@@ -199,7 +200,15 @@ void BarcodeDecoder::decodeZxing(const QImage &image, BarcodeTypes types, Result
     const int stride = img.bytesPerLine() > 0 ? int(img.bytesPerLine()) : img.width() * pixelSize;
     const ZXing::ImageView view(img.constBits(), img.width(), img.height(), format, stride, pixelSize);
     ++zxingRuns;
-    const auto res = ZXing::ReadBarcode(view, hints);
+    ZXing::Result res;
+    // ZXing 1.4 can throw on hostile pixels (std::out_of_range from its Aztec detector on a 5x66120 image); an
+    // exception must not leave the library.
+    try {
+        res = ZXing::ReadBarcode(view, hints);
+    } catch (const std::exception &) {
+        result.failedTypes |= types;
+        return;
+    }
     const int slot = res.isValid() ? slotOf(res.format()) : -1;
     if (slot < 0) {
         result.failedTypes |= types;

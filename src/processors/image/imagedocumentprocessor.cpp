@@ -15,6 +15,17 @@ using namespace Orvane;
 // an allocation of gigabytes.
 constexpr qint64 MaximumPixelCount = 100'000'000;
 
+// Qt's GIF reader can report another size than that of the logical screen it allocates, which the header
+// gives: a 39-byte file reporting 23818x0 made it allocate 10799x22560 pixels.
+static QSize gifScreenSize(const QByteArray &data)
+{
+    if (data.size() < 10) {
+        return {};
+    }
+    const auto word = [&data](int i) { return int(uchar(data[i])) | (int(uchar(data[i + 1])) << 8); };
+    return QSize(word(6), word(8));
+}
+
 ExtractorDocumentNode ImageDocumentProcessor::nodeFromData(const QByteArray &encodedData) const
 {
     QBuffer buffer;
@@ -22,9 +33,17 @@ ExtractorDocumentNode ImageDocumentProcessor::nodeFromData(const QByteArray &enc
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const auto size = reader.size();
-    if (size.isValid() && qint64(size.width()) * qint64(size.height()) > MaximumPixelCount) {
+    auto size = reader.size();
+    if (reader.format() == "gif") {
+        size = size.expandedTo(gifScreenSize(encodedData));
+    }
+    if (qint64(size.width()) * qint64(size.height()) > MaximumPixelCount) {
         qCWarning(logCategory) << "Image too large to scan:" << size;
+        return {};
+    }
+    // Every installed reader tells the size first; one that does not (or an empty size) would leave the
+    // allocation unchecked.
+    if (size.isEmpty()) {
         return {};
     }
 

@@ -119,8 +119,10 @@ void PdfPageData::load()
         return;
     }
     PdfExtractorOutputDevice device;
+    device.pathBudget = std::min(device.pathBudget, document->pathBudget);
     displayPage(doc, pageIndex, &device);
     doc->processLinks(&device, pageIndex + 1);
+    document->pathBudget -= device.recordedPathCount();
     device.groupVectorPaths();
 
     const PDFRectangle *box = page->getCropBox();

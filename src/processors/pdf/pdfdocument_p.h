@@ -38,6 +38,10 @@ public:
     QByteArray pdfData;
     PdfImageCache imageCache;
     std::vector<QExplicitlySharedDataPointer<PdfPageData>> pages;
+    /// Vector paths the remaining pages may still record: the page budget alone lets a document of many
+    /// such pages grow without bound, as the groups that may be barcodes stay with their page.
+    static constexpr int DefaultPathBudget = 200000;
+    int pathBudget = DefaultPathBudget;
     std::unique_ptr<PDFDoc> popplerDoc;
 };
 

@@ -2,6 +2,8 @@
 #include "pdfimage_p.h"
 #include "pdfpathgroup_p.h"
 
+#include "datamodel/logging.h"
+
 #include <QDebug>
 
 #include <Annot.h>
@@ -107,6 +109,10 @@ bool PdfExtractorOutputDevice::needNonText()
 void PdfExtractorOutputDevice::saveState(GfxState *state)
 {
     TextOutputDev::saveState(state);
+    // Markers count against the budget too: a page can save the state millions of times.
+    if (!takePathFromBudget()) {
+        return;
+    }
     PdfPathElement elem;
     elem.kind = PdfPathElement::SaveState;
     pathElements.push_back(std::move(elem));
@@ -120,6 +126,10 @@ void PdfExtractorOutputDevice::restoreState(GfxState *state)
     }
     if (pathElements.back().kind == PdfPathElement::SaveState) {
         pathElements.pop_back();
+        --m_recordedPaths;
+        return;
+    }
+    if (!takePathFromBudget()) {
         return;
     }
     PdfPathElement elem;
@@ -139,7 +149,7 @@ void PdfExtractorOutputDevice::stroke(GfxState *state)
     pen.setCapStyle(penCapStyle(state->getLineCap()));
     pen.setJoinStyle(penJoinStyle(state->getLineJoin()));
     pen.setMiterLimit(state->getMiterLimit());
-    if (pen.widthF() == 0.0 || pen.color() != QColor(Qt::black)) {
+    if (pen.widthF() == 0.0 || pen.color() != QColor(Qt::black) || !takePathFromBudget()) {
         return;
     }
 
@@ -174,7 +184,7 @@ static void recordFill(PdfExtractorOutputDevice *dev, GfxState *state, Qt::FillR
     GfxRGB rgb;
     state->getFillRGB(&rgb);
     const QBrush brush(toQColor(rgb), Qt::SolidPattern);
-    if (brush.color() != QColor(Qt::black)) {
+    if (brush.color() != QColor(Qt::black) || !dev->takePathFromBudget()) {
         return;
     }
     const QPainterPath path = convertPath(state->getPath(), fillRule);
@@ -289,8 +299,9 @@ void PdfExtractorOutputDevice::addImage(
     images.push_back(image);
 }
 
-// poppler does not export AnnotLink's type information, which the sanitizer's dynamic type check needs.
-__attribute__((no_sanitize("vptr"))) void PdfExtractorOutputDevice::processLink(AnnotLink *link)
+// poppler does not export AnnotLink's type information, which the sanitizer's dynamic type check needs: the
+// check is off for this whole file (see src/CMakeLists.txt), as the inline AnnotLink::getAction refers to it too.
+void PdfExtractorOutputDevice::processLink(AnnotLink *link)
 {
     TextOutputDev::processLink(link);
     if (!link || !link->isOk()) {
@@ -308,6 +319,25 @@ __attribute__((no_sanitize("vptr"))) void PdfExtractorOutputDevice::processLink(
     cvtDevToUser(x2, y2, &ux2, &uy2);
     const QRectF area(std::min(ux1, ux2), std::min(uy1, uy2), std::abs(ux2 - ux1), std::abs(uy2 - uy1));
     links.emplace_back(QString::fromStdString(uriAction->getURI()), area);
+}
+
+bool PdfExtractorOutputDevice::takePathFromBudget()
+{
+    if (m_recordedPaths >= pathBudget) {
+        if (!m_budgetWarned) {
+            qCWarning(logCategory) << "PDF page draws more vector paths than the budget of" << pathBudget
+                                   << "- ignoring the rest";
+            m_budgetWarned = true;
+        }
+        return false;
+    }
+    ++m_recordedPaths;
+    return true;
+}
+
+int PdfExtractorOutputDevice::recordedPathCount() const
+{
+    return m_recordedPaths;
 }
 
 void PdfExtractorOutputDevice::groupVectorPaths()

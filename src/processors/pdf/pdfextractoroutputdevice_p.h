@@ -56,11 +56,22 @@ public:
     /// Turns the recorded paths into vector images appended to the image list.
     void groupVectorPaths();
 
+    /// Paths (and state markers) recorded at most on a page: a small file can draw millions of them (a form drawn over
+    /// and over), and each recorded path costs about a kilobyte until grouping. Ten times the paths of the largest
+    /// plausible barcode leaves room for several barcodes and the page's other vector art.
+    static constexpr int DefaultPathBudget = 20000;
+    int pathBudget = DefaultPathBudget;
+    /// Counts one more path or marker against the budget; false once it is spent.
+    bool takePathFromBudget();
+    int recordedPathCount() const;
+
     std::vector<PdfImage> images;
     std::vector<PdfPathElement> pathElements;
     std::vector<PdfLink> links;
 
 private:
+    int m_recordedPaths = 0;
+    bool m_budgetWarned = false;
     void addImage(GfxState *state, Object *ref, int width, int height, GfxImageColorMap *colorMap, int kind);
     void addVectorImage(const QExplicitlySharedDataPointer<PdfPathGroup> &group);
 };

@@ -163,7 +163,9 @@ private Q_SLOTS:
         QVERIFY(!events.at(1)->hasGeo());
 
         // the gadget, as filters and scripts read it
-        QCOMPARE(QMetaType::type("ZuAgenda::Event"), qMetaTypeId<Event>());
+        // Registered first: the comparison's operands may be evaluated in either order (clang goes left to right).
+        const int eventType = qMetaTypeId<Event>();
+        QCOMPARE(QMetaType::type("ZuAgenda::Event"), eventType);
         const auto mo = &Event::staticMetaObject;
         QCOMPARE(mo->property(mo->indexOfProperty("summary")).readOnGadget(ev.data()).toString(),
             QStringLiteral("Flight LH 123, Berlin"));

@@ -191,6 +191,16 @@ private Q_SLOTS:
             QStringLiteral("QR PAYLOAD"));
     }
 
+    // Found by fuzzing: ZXing's Aztec detector throws std::out_of_range on this 5x66120 GIF.
+    void testDetectorException()
+    {
+        const auto image = QImage::fromData(QByteArray::fromBase64("R0lGODlhBQAAAAALGiwKXUkC/v///wAAAA=="));
+        QCOMPARE(image.size(), QSize(5, 66120));
+        BarcodeDecoder decoder;
+        QCOMPARE(decoder.decodeString(image, BarcodeDecoder::AnyBarcode | BarcodeDecoder::WholeImage), QString());
+        QCOMPARE(decoder.decodeBinary(image, BarcodeDecoder::Aztec | BarcodeDecoder::WholeImage), QByteArray());
+    }
+
     void testImageFormats_data()
     {
         QTest::addColumn<QImage::Format>("format");

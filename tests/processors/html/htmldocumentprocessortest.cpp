@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Orvane;
@@ -95,6 +96,35 @@ private Q_SLOTS:
         QCOMPARE(children[1].content().value<QImage>().size(), QSize(3, 1));
         QCOMPARE(children[2].mimeType(), QStringLiteral("text/plain"));
         QCOMPARE(children[2].content().toString(), QStringLiteral("Text"));
+    }
+
+    // Seven 4000 x 4000 pictures, 112 megapixels together: the pixel budget of the document takes six.
+    void testDataUrlPixelBudget()
+    {
+        QImage big(4000, 4000, QImage::Format_Grayscale8);
+        big.fill(255);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(big.save(&buffer, "PNG"));
+        QByteArray html = "<html><body>";
+        for (int i = 0; i < 7; ++i) {
+            html += "<img src=\"data:image/png;base64," + png.toBase64() + "\">";
+        }
+        html += "<img src=\"data:image/png;base64," + pngBytes().toBase64() + "\"><p>Text</p></body></html>";
+
+        ExtractorEngine engine;
+        auto node = htmlNode(engine, html);
+        QVERIFY(!node.content().isNull());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceed the pixel budget")));
+        node.processor()->addChildNodes(node, &engine);
+        const auto &children = node.childNodes();
+        QCOMPARE(children.size(), 7u);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(children[i].content().value<QImage>().size(), QSize(4000, 4000));
+        }
+        // Once spent, the budget takes no small image either.
+        QCOMPARE(children[6].mimeType(), QStringLiteral("text/plain"));
     }
 
     void testStructuredData_data()

@@ -189,6 +189,10 @@ private Q_SLOTS:
             << toPng(renderBarcode(QStringLiteral("https://example.org"), BarcodeSymbology::QRCode)).left(60) << false;
         QTest::newRow("PNG claiming 20000x20000") << pngClaimingSize(20000, 20000) << true;
         QTest::newRow("PNG claiming 10001x10000") << pngClaimingSize(10001, 10000) << true;
+        QTest::newRow("PNG claiming 5000x0") << pngClaimingSize(5000, 0) << false;
+        // Found by fuzzing: the reader reports 23818x0, then allocates the 10799x22560 screen of the header.
+        QTest::newRow("GIF with a huge logical screen")
+            << QByteArray::fromBase64("R0lGODlhLyogWFBNGiwKXQAAAAAAAAAAAAAAAAAAAABJ//////+C") << true;
     }
 
     void testBadData()

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -189,6 +190,40 @@ private Q_SLOTS:
         QVERIFY(types & BarcodeDecoder::Aztec);
         BarcodeDecoder decoder;
         QCOMPARE(decoder.decodeString(img.image(), types), QString::fromLatin1(payload));
+    }
+
+    // A form of 40 rectangles drawn 1000 times is 5 kB of PDF but 40,000 recorded paths per page, which grew
+    // without bound before. Each page records up to its budget, the document up to its own.
+    void testPathBudget()
+    {
+        RawPdfWriter w;
+        const int form
+            = w.addStream("/Type /XObject /Subtype /Form /BBox [0 0 595 842]", "q 0 g\n" + rects(40) + "Q\n");
+        RawPdfWriter::Page page;
+        for (int i = 0; i < 1000; ++i) {
+            page.content += "/Fm1 Do\n";
+        }
+        page.resources = "/XObject << /Fm1 " + QByteArray::number(form) + " 0 R >>";
+        constexpr int pages = 12;
+        for (int i = 0; i < pages; ++i) {
+            w.addPage(page);
+        }
+        const auto pdf = w.write();
+        std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(pdf));
+        QVERIFY(doc);
+        QCOMPARE(doc->pageCount(), pages);
+
+        const QRegularExpression warning(QStringLiteral("^PDF page draws more vector paths than the budget"));
+        // Each drawing records 44 elements: its 40 paths and the markers of two saves and two restores (the
+        // form's own and poppler's around it).
+        const int groupsPerPage = 20000 / 44;
+        const int fullPages = 200000 / 20000;
+        for (int i = 0; i < pages; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, warning);
+            const auto counts = elementCounts(doc->page(i));
+            QCOMPARE(counts.size(), i < fullPages ? groupsPerPage : 0);
+            QVERIFY(std::all_of(counts.begin(), counts.end(), [](int c) { return c == 200; }));
+        }
     }
 
     void testTransformScale()
