@@ -1,0 +1,222 @@
+// PDF ticket layouts read from the printed page: the trigger (a barcode of the vendor's shape, the document
+// information, the full text or the mail's sender) and the page text laid out by position, as poppler reads
+// it back: text at one baseline comes back as one line, a gap between columns as a run of blanks.
+
+#include "scriptfixture.h"
+
+#include "support/barcoderenderer.h"
+#include "support/rawpdfwriter.h"
+#include "support/ticketpdfbuilder.h"
+
+#include <QRectF>
+
+#include <map>
+
+using namespace Orvane::Test;
+
+namespace {
+enum : int { PageHeight = 842 };
+
+/// A link over @p rect, in points from the page's top-left corner.
+struct Link
+{
+    QRectF rect;
+    QByteArray uri;
+};
+
+struct LayoutPage
+{
+    TicketPdfPage page;
+    std::vector<Link> links;
+};
+
+QByteArray number(double v)
+{
+    return QByteArray::number(v, 'f', 2);
+}
+
+/// Like ticketPdf(), with document information entries (written as literal strings) and link annotations,
+/// which QPdfWriter cannot write.
+QByteArray layoutPdf(const std::vector<LayoutPage> &pages, const std::map<QByteArray, QByteArray> &info = {})
+{
+    RawPdfWriter writer;
+    for (const auto &p : pages) {
+        RawPdfWriter::Page out;
+        QByteArray xobjects;
+        int imageIndex = 0;
+        for (const auto &img : p.page.images) {
+            const auto grey = img.image.convertToFormat(QImage::Format_Grayscale8);
+            QByteArray samples;
+            for (int row = 0; row < grey.height(); ++row) {
+                samples.append(reinterpret_cast<const char *>(grey.constScanLine(row)), grey.width());
+            }
+            const int obj = writer.addImage(grey.width(), grey.height(), "/DeviceGray", 8, samples, true);
+            const auto name = "/Im" + QByteArray::number(++imageIndex);
+            xobjects += name + ' ' + QByteArray::number(obj) + " 0 R ";
+            out.content += "q " + number(img.width) + " 0 0 " + number(img.height) + ' ' + number(img.x) + ' '
+                + number(PageHeight - img.y - img.height) + " cm " + name + " Do Q\n";
+        }
+        for (const auto &t : p.page.texts) {
+            out.content += "BT /F1 " + number(t.size) + " Tf " + number(t.x) + ' ' + number(PageHeight - t.y) + " Td "
+                + RawPdfWriter::literal(t.text.toLatin1()) + " Tj ET\n";
+        }
+        if (!xobjects.isEmpty()) {
+            out.resources = "/XObject << " + xobjects + ">>";
+        }
+        QByteArray annots;
+        for (const auto &link : p.links) {
+            const QRectF r(link.rect.left(), PageHeight - link.rect.bottom(), link.rect.width(), link.rect.height());
+            annots += QByteArray::number(writer.addObject(RawPdfWriter::uriLinkAnnotation(r, link.uri))) + " 0 R ";
+        }
+        if (!annots.isEmpty()) {
+            out.extra = "/Annots [" + annots + ']';
+        }
+        writer.addPage(out);
+    }
+    for (const auto &entry : info) {
+        writer.setInfo(entry.first, RawPdfWriter::literal(entry.second));
+    }
+    writer.setInfo("CreationDate", "(D:20260501120000Z)");
+    writer.setInfo("ModDate", "(D:20260501120000Z)");
+    return writer.write();
+}
+
+QImage qr(const QString &text, int moduleSize = 4)
+{
+    return renderBarcode(text, BarcodeSymbology::QRCode, moduleSize);
+}
+
+/// A page with a QR code of @p code in its top-right corner.
+TicketPdfPage codePage(const QString &code, int moduleSize = 4)
+{
+    TicketPdfPage page;
+    page.image(430, 40, 120, 120, qr(code, moduleSize));
+    return page;
+}
+
+/// A mail from @p from with @p pdf attached.
+QByteArray mailWithPdf(const QByteArray &from, const QByteArray &pdf)
+{
+    return "From: " + from
+        + "\r\nTo: traveller@example.org\r\nSubject: Your booking\r\n"
+          "Date: Fri, 01 May 2026 10:00:00 +0000\r\nMIME-Version: 1.0\r\n"
+          "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
+          "--b1\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nPlease find your ticket attached.\r\n"
+          "--b1\r\nContent-Type: application/pdf; name=\"ticket.pdf\"\r\n"
+          "Content-Disposition: attachment; filename=\"ticket.pdf\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+        + pdf.toBase64() + "\r\n--b1--\r\n";
+}
+
+std::vector<ScriptFixture> fixtures()
+{
+    std::vector<ScriptFixture> f;
+
+    f.push_back({ QStringLiteral("finnlines ferry ticket"), QStringLiteral("finnlines.js"),
+        QStringLiteral("parsePdfTicket"), [] {
+            auto page = codePage(QStringLiteral("F123456789"));
+            page.text(50, 200, QStringLiteral("Route Helsinki - Travemunde"))
+                .text(300, 200, QStringLiteral("Vessel Finnstar"))
+                .text(50, 220, QStringLiteral("Departure Sat 06 Jun 2026 17:00"))
+                .text(330, 220, QStringLiteral("Arrival Sun 07 Jun 2026 21:30"));
+            return ticketPdf({ page });
+        } });
+    f.push_back({ QStringLiteral("finnlines code of another shape"), QStringLiteral("finnlines.js"),
+        QStringLiteral("parsePdfTicket"),
+        [] {
+            auto page = codePage(QStringLiteral("F12345678"));
+            page.text(50, 200, QStringLiteral("Route Helsinki - Travemunde"))
+                .text(300, 200, QStringLiteral("Vessel Finnstar"));
+            return ticketPdf({ page });
+        },
+        false });
+
+    // Two passengers: the booking and one reservation each, their EAN-13 tokens numbered from 10001.
+    f.push_back({ QStringLiteral("grimaldi-lines ferry with two passengers"), QStringLiteral("grimaldi-lines.js"),
+        QStringLiteral("parsePdfTicket"), [] {
+            auto page = codePage(QStringLiteral("G123456789"));
+            page.text(50, 200, QStringLiteral("Departure: Civitavecchia"))
+                .text(300, 200, QStringLiteral("12/06/26 22:00"))
+                .text(50, 220, QStringLiteral("Arrival: Barcelona"))
+                .text(300, 220, QStringLiteral("13/06/26 18:45"));
+            const QStringList pax[] = { { QStringLiteral("1"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"),
+                                            QStringLiteral("M"), QStringLiteral("01-02-1980") },
+                { QStringLiteral("2"), QStringLiteral("ROSSI"), QStringLiteral("ANNA MARIA"), QStringLiteral("F"),
+                    QStringLiteral("03-04-1982") } };
+            double y = 260;
+            for (const auto &p : pax) {
+                page.text(50, y, p[0]).text(100, y, p[1]).text(200, y, p[2]).text(320, y, p[3]).text(360, y, p[4]);
+                y += 20;
+            }
+            return ticketPdf({ page });
+        } });
+
+    f.push_back(
+        { QStringLiteral("elron train ticket"), QStringLiteral("elron.js"), QStringLiteral("parsePdfTicket"), [] {
+             auto page = codePage(QStringLiteral("$$1234567"));
+             page.text(50, 200, QStringLiteral("Kuupaev 12.06.2026"))
+                 .text(50, 220, QStringLiteral("08:15 Tallinn - 10:22 Tartu"))
+                 .text(50, 240, QStringLiteral("Rong: 012"));
+             return ticketPdf({ page });
+         } });
+
+    f.push_back(
+        { QStringLiteral("ltg-link train ticket"), QStringLiteral("ltg-link.js"), QStringLiteral("parsePdfTicket"), [] {
+             auto page = codePage(QStringLiteral("123456789012"));
+             page.lines(50, 200,
+                 { QStringLiteral("FROM / TO"), QStringLiteral("Vilnius - Riga"),
+                     QStringLiteral("2026-06-12 06:30 - 10:45"), QStringLiteral("TRAIN 111"), QStringLiteral("CLASS 2"),
+                     QStringLiteral("SEAT 3 / 45") });
+             return ticketPdf({ page });
+         } });
+
+    f.push_back(
+        { QStringLiteral("tallink ferry ticket"), QStringLiteral("tallink.js"), QStringLiteral("parsePdfTicket"), [] {
+             auto page = codePage(QStringLiteral(";12345678-0001?"));
+             page.text(50, 200, QStringLiteral("Abfahrt Von Tallinn"))
+                 .text(180, 200, QStringLiteral("12.06.2026"))
+                 .text(270, 200, QStringLiteral("D-Terminal"))
+                 .text(370, 200, QStringLiteral("10:30"))
+                 .text(50, 214, QStringLiteral("Lootsi 13"))
+                 .text(50, 240, QStringLiteral("Ankunft in Helsinki"))
+                 .text(180, 240, QStringLiteral("12.06.2026"))
+                 .text(270, 240, QStringLiteral("West Terminal 2"))
+                 .text(370, 240, QStringLiteral("12:30"))
+                 .text(50, 254, QStringLiteral("Tyynenmerenkatu 14"))
+                 // beyond the left part of the page, which the script reads
+                 .text(440, 240, QStringLiteral("Deck 7"));
+             return ticketPdf({ page });
+         } });
+
+    const auto fjordPage = [](bool named) {
+        auto page = codePage(QStringLiteral("1234567"));
+        page.text(50, 200, named ? QStringLiteral("Fjord Line AS") : QStringLiteral("Ferry AS"))
+            .text(30, 230, QStringLiteral("12.06.2026"))
+            .text(110, 230, QStringLiteral("Bergen"))
+            .text(170, 230, QStringLiteral("18.00"))
+            .text(230, 230, QStringLiteral("Stavanger"))
+            .text(310, 230, QStringLiteral("23.45"))
+            .text(370, 230, QStringLiteral("Bergensfjord"))
+            .text(470, 230, QStringLiteral("OLA NORDMANN"));
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("fjordline ferry ticket"), QStringLiteral("fjordline.js"),
+        QStringLiteral("parseTicket"), [fjordPage] { return fjordPage(true); } });
+    f.push_back({ QStringLiteral("fjordline page of another operator"), QStringLiteral("fjordline.js"),
+        QStringLiteral("parseTicket"), [fjordPage] { return fjordPage(false); }, false });
+
+    f.push_back(
+        { QStringLiteral("colorline booking"), QStringLiteral("colorline.js"), QStringLiteral("extractPdf"), [] {
+             TicketPdfPage page;
+             page.lines(50, 60,
+                 { QStringLiteral("Color Line GmbH"), QStringLiteral("Booking reference: 87654321"),
+                     QStringLiteral("Responsible: KARI NORDMANN") });
+             page.text(50, 120, QStringLiteral("Kiel 12.06.2026 14:00"))
+                 .text(300, 120, QStringLiteral("Oslo 13.06.2026 10:00"));
+             return ticketPdf({ page });
+         } });
+
+    return f;
+}
+
+const ScriptFixtureGroup group(&fixtures);
+} // namespace
