@@ -215,6 +215,36 @@ std::vector<ScriptFixture> fixtures()
              return ticketPdf({ page });
          } });
 
+    // Fields 0 (reservation id), 2 (bus), 3 and 4 (stops), 8 (seat), 10 (price), 14 to 16 (passenger).
+    const auto blablacarCode = [](int fields) {
+        QStringList parts = { QStringLiteral("BBC4711"), QStringLiteral("1"), QStringLiteral("N101"),
+            QStringLiteral("ABD"), QStringLiteral("ZRC"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
+            QStringLiteral("12"), QStringLiteral("x"), QStringLiteral("39.99"), QStringLiteral("x"),
+            QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("MUELLER"), QStringLiteral("HANS"),
+            QStringLiteral("1990-01-01") };
+        return parts.mid(0, fields).join(QLatin1Char('|'));
+    };
+    const auto blablacarPdf = [blablacarCode](int fields, int times) {
+        auto page = codePage(blablacarCode(fields));
+        const QString stamps[] = { QStringLiteral("12.06.2026 08:00"), QStringLiteral("12.06.2026 19:30"),
+            QStringLiteral("13.06.2026 07:00") };
+        for (int i = 0; i < times; ++i) {
+            page.text(50, 200 + 20 * i, stamps[i]);
+        }
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("blablacar-bus ticket"), QStringLiteral("blablacar-bus.js"), QStringLiteral("main"),
+        [blablacarPdf] { return blablacarPdf(17, 2); } });
+    f.push_back({ QStringLiteral("blablacar-bus three date-times"), QStringLiteral("blablacar-bus.js"),
+        QStringLiteral("main"), [blablacarPdf] { return blablacarPdf(17, 3); }, false });
+    // Only the sender matches a code of 16 fields, and the script gives up on it.
+    f.push_back(
+        { QStringLiteral("blablacar-bus code of 16 fields"), QStringLiteral("blablacar-bus.js"), QStringLiteral("main"),
+            [blablacarPdf] { return mailWithPdf("BlaBlaCar <noreply@blablacar.com>", blablacarPdf(16, 2)); }, false });
+    // Both filters find a node (the mail and the barcode), so the script runs twice; post-processing merges the two.
+    f.push_back({ QStringLiteral("blablacar-bus mail"), QStringLiteral("blablacar-bus.js"), QStringLiteral("main"),
+        [blablacarPdf] { return mailWithPdf("BlaBlaCar <noreply@blablacar.com>", blablacarPdf(17, 2)); } });
+
     return f;
 }
 
