@@ -1,6 +1,8 @@
 // PDF ticket layouts read from the printed page: the trigger (a barcode of the vendor's shape, the document
 // information, the full text or the mail's sender) and the page text laid out by position, as poppler reads
-// it back: text at one baseline comes back as one line, a gap between columns as a run of blanks.
+// it back: text at one baseline comes back as one line. Blanks between columns are counted in characters, not
+// points: a column that poppler finds as a block of its own starts one character past the longest line of the
+// block to its left, so a line gets a run of several blanks only when a longer line stands above or below it.
 
 #include "scriptfixture.h"
 
@@ -244,6 +246,61 @@ std::vector<ScriptFixture> fixtures()
     // Both filters find a node (the mail and the barcode), so the script runs twice; post-processing merges the two.
     f.push_back({ QStringLiteral("blablacar-bus mail"), QStringLiteral("blablacar-bus.js"), QStringLiteral("main"),
         [blablacarPdf] { return mailWithPdf("BlaBlaCar <noreply@blablacar.com>", blablacarPdf(17, 2)); } });
+
+    // Columns: times at x 20, stops from x 80 with their addresses indented, passengers on the right half.
+    const auto flixPage = [](bool twoLegs) {
+        LayoutPage p;
+        p.page = codePage(QStringLiteral("https://shop.flixbus.de/pdfqr/3012345678/ABCDEF"));
+        p.page.text(20, 60, QStringLiteral("Fri, 12 Jun 2026"));
+        const auto maps = [](const char *coordinates) {
+            return QByteArray("https://www.google.com/maps/search/?api=1&query=") + coordinates;
+        };
+        p.page.text(20, 100, QStringLiteral("08:00"))
+            .text(80, 100, QStringLiteral("Berlin ZOB"))
+            .text(100, 114, QStringLiteral("Masurenallee 4-6, 14057 Berlin"))
+            .text(80, 134, QStringLiteral("Bus N123"))
+            .text(80, 148, QStringLiteral("Direction Munich ZOB"));
+        p.links.push_back({ QRectF(100, 104, 150, 12), maps("52.5070,13.2790") });
+        if (!twoLegs) {
+            p.page.text(20, 168, QStringLiteral("14:30"))
+                .text(80, 168, QStringLiteral("Munich ZOB"))
+                .text(100, 182, QStringLiteral("Arnulfstrasse 21, 80335 Munich"));
+            p.links.push_back({ QRectF(100, 172, 150, 12), maps("48.1425,11.5496") });
+            p.page.text(290, 226, QStringLiteral("Passengers of this booking"))
+                .text(550, 226, QStringLiteral("Seat"))
+                .text(290, 240, QStringLiteral("MUELLER HANS"))
+                .text(550, 240, QStringLiteral("12A"))
+                .text(290, 254, QStringLiteral("MUELLER ANNA"))
+                .text(550, 254, QStringLiteral("3 \u00b7 12B"));
+            return layoutPdf({ p });
+        }
+        p.page.text(20, 168, QStringLiteral("11:00"))
+            .text(80, 168, QStringLiteral("Leipzig ZOB"))
+            .text(100, 182, QStringLiteral("Hauptbahnhof Ostseite,"))
+            .text(100, 196, QStringLiteral("04103 Leipzig"))
+            .text(20, 220, QStringLiteral("22:00"))
+            .text(80, 220, QStringLiteral("Leipzig Hbf (FlixTrain)"))
+            .text(100, 234, QStringLiteral("Willy-Brandt-Platz 7, 04109 Leipzig"))
+            .text(20, 248, QStringLiteral("12 Jun"))
+            .text(80, 254, QStringLiteral("Zug FLX 1234"))
+            .text(20, 262, QStringLiteral("13 Jun"))
+            .text(80, 268, QStringLiteral("Richtung Munich Hbf"))
+            .text(20, 288, QStringLiteral("06:10"))
+            .text(80, 288, QStringLiteral("Munich Hbf (FlixTrain)"))
+            .text(300, 286, QStringLiteral("Passengers"))
+            .text(540, 286, QStringLiteral("Seat"))
+            .text(300, 300, QStringLiteral("MUELLER HANS"))
+            .text(540, 300, QStringLiteral("12A"))
+            .text(300, 314, QStringLiteral("Price"))
+            .text(540, 314, QStringLiteral("EUR 59.00"));
+        p.links.push_back({ QRectF(100, 172, 150, 12), maps("51.3455,12.3835") });
+        p.links.push_back({ QRectF(100, 224, 150, 12), maps("51.3448,12.3810") });
+        return layoutPdf({ p });
+    };
+    f.push_back({ QStringLiteral("flixbus one leg with two passengers"), QStringLiteral("flixbus.js"),
+        QStringLiteral("parsePdfTicket"), [flixPage] { return flixPage(false); } });
+    f.push_back({ QStringLiteral("flixbus bus and train legs"), QStringLiteral("flixbus.js"),
+        QStringLiteral("parsePdfTicket"), [flixPage] { return flixPage(true); } });
 
     return f;
 }
