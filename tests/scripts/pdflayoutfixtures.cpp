@@ -96,6 +96,14 @@ TicketPdfPage codePage(const QString &code, int moduleSize = 4)
     return page;
 }
 
+/// A page with a QR code of @p code at the bottom left, for layouts that print text in the top-right corner.
+TicketPdfPage bottomCodePage(const QString &code)
+{
+    TicketPdfPage page;
+    page.image(50, 600, 120, 120, qr(code));
+    return page;
+}
+
 /// A mail from @p from with @p pdf attached.
 QByteArray mailWithPdf(const QByteArray &from, const QByteArray &pdf)
 {
@@ -301,6 +309,88 @@ std::vector<ScriptFixture> fixtures()
         QStringLiteral("parsePdfTicket"), [flixPage] { return flixPage(false); } });
     f.push_back({ QStringLiteral("flixbus bus and train legs"), QStringLiteral("flixbus.js"),
         QStringLiteral("parsePdfTicket"), [flixPage] { return flixPage(true); } });
+
+    f.push_back({ QStringLiteral("nationalexpress two legs"), QStringLiteral("nationalexpress.js"),
+        QStringLiteral("parsePdf"), [] {
+            auto page = bottomCodePage(QStringLiteral("EUAB12CD:1:0001"));
+            page.lines(310, 50,
+                { QStringLiteral("Date of travel: Fri 12 Jun 2026"), QStringLiteral("Service number: 420"),
+                    QStringLiteral("Depart 08:15"), QStringLiteral("London Victoria Coach Station"),
+                    QStringLiteral("Arrive 11:40"), QStringLiteral("Birmingham Coach Station"),
+                    QStringLiteral("Date of travel: Sun 14 Jun 2026"), QStringLiteral("Service number: 421"),
+                    QStringLiteral("Depart 17:05"), QStringLiteral("Birmingham Coach Station"),
+                    QStringLiteral("Change at Coventry"), QStringLiteral("Arrive 20:30"),
+                    QStringLiteral("London Victoria Coach Station") });
+            // outside the top-right quarter
+            page.text(50, 200, QStringLiteral("Date of travel: Mon 15 Jun 2026"));
+            return ticketPdf({ page });
+        } });
+
+    f.push_back({ QStringLiteral("ktel-thesprotias english receipt"), QStringLiteral("ktel-thesprotias.js"),
+        QStringLiteral("parsePdfTicket"), [] {
+            auto page = codePage(QStringLiteral("https://www.ktelthesprotias.gr/receipt/771234"));
+            page.lines(50, 200,
+                { QStringLiteral("Route: Igoumenitsa - Athens"), QStringLiteral("Boarding time: 2026-06-12 08:00"),
+                    QStringLiteral("Boarding: Igoumenitsa"), QStringLiteral("Disembark: Athens Kifisos"),
+                    QStringLiteral("Passenger name: NIKOS PAPADOPOULOS"), QStringLiteral("Seat number: 12"),
+                    QStringLiteral("Price: 45.50") });
+            return ticketPdf({ page });
+        } });
+
+    f.push_back({ QStringLiteral("gepard-express two legs"), QStringLiteral("gepard-express.js"),
+        QStringLiteral("parsePdf"), [] {
+            auto page = codePage(QStringLiteral(R"(a:7:{s:4:"code";s:6:"GX1234";s:8:"fullName";s:9:"Jan Novak";)"
+                                                R"(s:1:"a";i:1;s:1:"b";i:2;s:1:"c";i:3;s:1:"d";i:4;s:1:"e";i:5;})"));
+            page.lines(50, 200,
+                { QStringLiteral("Praha Florenc -> Brno Zvonarka"),
+                    QStringLiteral("12.06.2026 08:00 - 12.06.2026 10:30"), QStringLiteral("Platform: 5"),
+                    QStringLiteral("Seat: 12"), QStringLiteral("Brno Zvonarka -> Bratislava"),
+                    QStringLiteral("12.06.2026 11:00 - 12.06.2026 12:40"), QStringLiteral("Seat: 3") });
+            return ticketPdf({ page });
+        } });
+
+    f.push_back({ QStringLiteral("amtrack legs listed with depart and arrive lines"), QStringLiteral("amtrack.js"),
+        QStringLiteral("parseTicket"), [] {
+            auto page = codePage(QStringLiteral("ABC123-12JUN26"));
+            page.lines(50, 200,
+                { QStringLiteral("171 Northeast Regional"), QStringLiteral("Depart Boston Jun 12 2026 6:05 AM"),
+                    QStringLiteral("Arrive New York Jun 12 2026 10:15 AM"), QStringLiteral("2151 Acela"),
+                    QStringLiteral("Depart New York Jun 14 2026 5:00 PM"),
+                    QStringLiteral("Arrive Washington Jun 14 2026 7:55 PM") });
+            return ticketPdf({ page });
+        } });
+    f.push_back(
+        { QStringLiteral("amtrack legs as a table"), QStringLiteral("amtrack.js"), QStringLiteral("parseTicket"), [] {
+             auto page = codePage(QStringLiteral("XYZ789-20JUN26"));
+             page.lines(50, 200,
+                 { QStringLiteral("Jun 20 2026"), QStringLiteral("Chicago - Milwaukee"),
+                     QStringLiteral("Train 331 8:25 AM 9:54 AM") });
+             return ticketPdf({ page });
+         } });
+
+    f.push_back(
+        { QStringLiteral("pretix ticket"), QStringLiteral("pretix.js"), QStringLiteral("parsePdf"), [] {
+             auto page = codePage(QStringLiteral("0123456789abcdefghijklmnopqrstuv"));
+             page.lines(50, 60,
+                 { QStringLiteral("Open Source Summit"), QStringLiteral("Community Day"), QStringLiteral("Day ticket"),
+                     QStringLiteral("Hans Mueller"), QStringLiteral("2026-06-12 09:00"),
+                     QStringLiteral("Kulturbrauerei"), QStringLiteral("Schoenhauser Allee 36, 10435 Berlin"),
+                     QStringLiteral("Order code: KX9PQ") });
+             return ticketPdf({ page });
+         } });
+
+    // Bands of the page: name 101-151, address 168-227, dates 227-253 points from the top.
+    f.push_back({ QStringLiteral("eventbrite ticket"), QStringLiteral("eventbrite.js"), QStringLiteral("parsePdf"), [] {
+                     auto page = bottomCodePage(QStringLiteral("12345678901234567890123"));
+                     page.text(50, 125, QStringLiteral("Summer Jazz Night"))
+                         .text(50, 190, QStringLiteral("Jazzclub Unterfahrt, Einsteinstrasse 42, 81675 Munich"))
+                         .text(50, 242, QStringLiteral("Friday, June 12, 2026 20:00 - 23:30"))
+                         .text(50, 300, QStringLiteral("Ticket: General Admission"))
+                         .text(300, 300, QStringLiteral("Type GA"))
+                         .text(50, 314, QStringLiteral("Order 1234567890"))
+                         .text(300, 314, QStringLiteral("Name HANS MUELLER"));
+                     return ticketPdf({ page });
+                 } });
 
     return f;
 }
