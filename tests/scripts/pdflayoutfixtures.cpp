@@ -198,7 +198,7 @@ std::vector<ScriptFixture> fixtures()
          } });
 
     const auto fjordPage = [](bool named) {
-        auto page = codePage(QStringLiteral("1234567"));
+        auto page = codePage(QStringLiteral("12345678"));
         page.text(50, 200, named ? QStringLiteral("Fjord Line AS") : QStringLiteral("Ferry AS"))
             .text(30, 230, QStringLiteral("12.06.2026"))
             .text(110, 230, QStringLiteral("Bergen"))
@@ -391,6 +391,121 @@ std::vector<ScriptFixture> fixtures()
                          .text(300, 314, QStringLiteral("Name HANS MUELLER"));
                      return ticketPdf({ page });
                  } });
+
+    f.push_back({ QStringLiteral("bateliers-arcachon two tickets"), QStringLiteral("bateliers-arcachon.js"),
+        QStringLiteral("parsePdf"), [] {
+            LayoutPage p;
+            p.page.lines(50, 60,
+                { QStringLiteral("Billet n\u00b0 700101 (1/2)"),
+                    QStringLiteral("Aller : Arcachon - Cap Ferret 12/06/2026 10:00"),
+                    QStringLiteral("Retour : Cap Ferret - Arcachon 12/06/2026 17:30"),
+                    QStringLiteral("Billet n\u00b0 700102 (2/2)"),
+                    QStringLiteral("Aller : Arcachon - Cap Ferret 12/06/2026 10:00"),
+                    QStringLiteral("Retour : Cap Ferret - Arcachon 12/06/2026 17:30") });
+            return layoutPdf({ p }, { { "Title", "Confirmation de votre r\xe9servation 4711" } });
+        } });
+
+    f.push_back(
+        { QStringLiteral("cooltix two pages"), QStringLiteral("cooltix.js"), QStringLiteral("extractPdf"), [] {
+             std::vector<LayoutPage> pages(2);
+             pages[0].page = codePage(QStringLiteral("CTX-0001"));
+             pages[0].page.lines(30, 60,
+                 { QStringLiteral("Sommerfest"), QStringLiteral("12.06.2026, 19:00"), QStringLiteral("Freiluftkino"),
+                     QStringLiteral("Parkweg 1") });
+             pages[1].page = codePage(QStringLiteral("CTX-0002"));
+             pages[1].page.lines(30, 60,
+                 { QStringLiteral("Lesung"), QStringLiteral("13.06.2026, 20:00"), QStringLiteral("Stadtbibliothek") });
+             return layoutPdf(pages, { { "Creator", "Cooltix" } });
+         } });
+
+    f.push_back({ QStringLiteral("atlatos flights without the footer"), QStringLiteral("atlatos.js"),
+        QStringLiteral("extractPdf"), [] {
+            TicketPdfPage page;
+            page.lines(50, 60,
+                { QStringLiteral("Reiseplan"), QStringLiteral("Atlatos-Vorgang: ATL-99881"),
+                    QStringLiteral("LH 1234 12.06.2026 FRA 08:00 MUC 09:05"),
+                    QStringLiteral("LH 1235 14.06.2026 MUC 18:00 FRA 19:05") });
+            // the footer, in the bottom tenth of the page
+            page.text(50, 800, QStringLiteral("XX 9999 01.01.2026 AAA 00:00 BBB 01:00"));
+            return ticketPdf({ page });
+        } });
+
+    f.push_back({ QStringLiteral("12go bus ticket"), QStringLiteral("12go.js"), QStringLiteral("extractPdf"), [] {
+                     TicketPdfPage page;
+                     page.lines(50, 60,
+                         { QStringLiteral("ID # GO 12345678"), QStringLiteral("From: Bangkok Mo Chit"),
+                             QStringLiteral("To: Chiang Mai Arcade"), QStringLiteral("12 Jun 2026, 08:00 - 17:30"),
+                             QStringLiteral("13.8123, 100.5489 Kamphaeng Phet 2 Rd, Chatuchak"),
+                             QStringLiteral("12Go Asia Pte. Ltd.") });
+                     return ticketPdf({ page });
+                 } });
+
+    const auto eventimPdf = [](bool twoTimes) {
+        auto page = bottomCodePage(QStringLiteral("1234567890123456789012"));
+        page.lines(50, 60,
+            { QStringLiteral("TicketDirect (print@home Ticket)"), QStringLiteral("ROCK AM RING 2026"),
+                QStringLiteral("Nuerburgring"), QStringLiteral("12.06.2026"),
+                twoTimes ? QStringLiteral("Einlass 16:00 Beginn 18:00") : QStringLiteral("20:00 Uhr"),
+                QStringLiteral("Block A Reihe 12 Platz 7"), QStringLiteral("1234567890123456789012") });
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("eventim door time and start"), QStringLiteral("eventim.js"),
+        QStringLiteral("parseTicketDirect"), [eventimPdf] { return eventimPdf(true); } });
+    f.push_back({ QStringLiteral("eventim start only"), QStringLiteral("eventim.js"),
+        QStringLiteral("parseTicketDirect"), [eventimPdf] { return eventimPdf(false); } });
+
+    f.push_back({ QStringLiteral("qatar-airways e-ticket"), QStringLiteral("qatar-airways.js"),
+        QStringLiteral("parseETicket"), [] {
+            TicketPdfPage page;
+            page.lines(30, 60,
+                { QStringLiteral("QR 067"), QStringLiteral("Departure 12 Jun 2026 08:30"),
+                    QStringLiteral("Doha (DOH), Hamad International"), QStringLiteral("Airport"),
+                    QStringLiteral("Arrival 12 Jun 2026 13:05"), QStringLiteral("Munich (MUC), Franz Josef"),
+                    QStringLiteral("Strauss Airport"), QStringLiteral("QR 058"),
+                    QStringLiteral("Departure 20 Jun 2026 16:40"), QStringLiteral("Munich (MUC), Franz Josef"),
+                    QStringLiteral("Strauss Airport"), QStringLiteral("Arrival 20 Jun 2026 23:55"),
+                    QStringLiteral("Doha (DOH), Hamad International"), QStringLiteral("Airport") });
+            page.text(300, 760, QStringLiteral("Thank you for choosing Qatar Airways."));
+            return ticketPdf({ page });
+        } });
+
+    f.push_back(
+        { QStringLiteral("westbahn ticket"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"), [] {
+             auto page = bottomCodePage(QStringLiteral("https://westbahn.at/t/ABC123"));
+             page.lines(310, 60,
+                 { QStringLiteral("TICKET Standard Einzelfahrt"), QStringLiteral("TICKET NUMMER 400012345"),
+                     QStringLiteral("TICKET CODE ABC123"), QStringLiteral("VERBINDUNG Wien Westbahnhof - Salzburg Hbf"),
+                     QStringLiteral("G\u00dcLTIGKEIT 12.06.2026"), QStringLiteral("Wagen 3 Klasse 2 Sitz 45") });
+             page.lines(50, 60, { QStringLiteral("08:10"), QStringLiteral("10:32"), QStringLiteral("WB 911") });
+             return ticketPdf({ page });
+         } });
+
+    f.push_back({ QStringLiteral("yorck-kino-berlin ticket"), QStringLiteral("yorck-kino-berlin.js"),
+        QStringLiteral("parsePdfTicket"), [] {
+            auto page = codePage(QStringLiteral("YK12345"));
+            page.lines(20, 60,
+                { QStringLiteral("Yorck"), QStringLiteral("Kinogruppe"), QStringLiteral("Ihr"),
+                    QStringLiteral("Ticket"), QStringLiteral("Viel"), QStringLiteral("Spass"),
+                    QStringLiteral("Delphi Lux"), QStringLiteral("Kantstr. 10"), QStringLiteral("10623 Berlin") });
+            page.lines(200, 200,
+                { QStringLiteral("12.06.2026, 20:15 Uhr"), QStringLiteral("Der lange Weg"), QStringLiteral("Saal 3"),
+                    QStringLiteral("Reihe 5 Platz 12") });
+            return ticketPdf({ page });
+        } });
+
+    const auto bookingkitPdf = [](bool twoDates) {
+        auto page = bottomCodePage(QStringLiteral("ABC-x1Y2z3-XYZ"));
+        page.lines(50, 60,
+            { QStringLiteral("Kayak Tour Spreewald"),
+                twoDates ? QStringLiteral("12.06.2026 10:00 - 13.06.2026 14:00") : QStringLiteral("12.06.2026 10:00"),
+                QStringLiteral("Bootsverleih Lehde, An der Dolzke 6, 03222 Luebbenau"), QStringLiteral("Erwachsener"),
+                QStringLiteral("Hans Mueller"), QStringLiteral("## 4711 ##") });
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("bookingkit one date"), QStringLiteral("bookingkit.js"), QStringLiteral("parsePdf"),
+        [bookingkitPdf] { return bookingkitPdf(false); } });
+    f.push_back({ QStringLiteral("bookingkit two dates"), QStringLiteral("bookingkit.js"), QStringLiteral("parsePdf"),
+        [bookingkitPdf] { return bookingkitPdf(true); } });
 
     return f;
 }
