@@ -507,6 +507,116 @@ std::vector<ScriptFixture> fixtures()
     f.push_back({ QStringLiteral("bookingkit two dates"), QStringLiteral("bookingkit.js"), QStringLiteral("parsePdf"),
         [bookingkitPdf] { return bookingkitPdf(true); } });
 
+    // Issued in December for a flight in January: the flight falls in the next year.
+    f.push_back({ QStringLiteral("sas receipt across the new year"), QStringLiteral("sas-receipt.js"),
+        QStringLiteral("main"), [] {
+            LayoutPage p;
+            p.page.text(50, 60, QStringLiteral("SAS Scandinavian Airlines"))
+                .text(90, 74, QStringLiteral("Electronic Ticket Itinerary and Receipt"))
+                .text(50, 88, QStringLiteral("Date of Issue: 15DEC25"))
+                .text(90, 110, QStringLiteral("Flight/Date Route Departure Arrival Latest Flight Baggage"))
+                .text(50, 124, QStringLiteral("Check-in"))
+                .text(50, 138, QStringLiteral("Widerøe"))
+                .text(50, 152, QStringLiteral("SK 1234 / 05JAN Copenhagen - Oslo 08:00 09:10 07:20 OK 23K"))
+                .text(50, 166, QStringLiteral("Economy"))
+                .text(50, 180, QStringLiteral("SAS Scandinavian Airlines"))
+                .text(50, 194, QStringLiteral("SK 1471 / 20DEC Oslo - Copenhagen 18:00 19:10 17:20 OK 23K"))
+                .text(50, 208, QStringLiteral("Economy"))
+                .text(50, 222, QStringLiteral("Ticket Number: 117-1234567890"));
+            return layoutPdf({ p }, { { "Title", "Report1" } });
+        } });
+
+    f.push_back(
+        { QStringLiteral("ticketmaster mail"), QStringLiteral("ticketmaster.js"), QStringLiteral("parsePdfTicket"), [] {
+             auto page = bottomCodePage(QStringLiteral("TM12345678"));
+             page.lines(80, 60,
+                 { QStringLiteral("Auftragsnummer: 12-34567/DE"), QStringLiteral("Kaeufer: Hans Mueller"),
+                     QStringLiteral("Veranstalter: Konzertbuero Sued GmbH"),
+                     QStringLiteral("Veranstaltung: Das Konzert"), QStringLiteral("Ort: Olympiahalle"),
+                     QStringLiteral("Beginn: 12. Juni 2026, 20:00"), QStringLiteral("Einlass: 12. Juni 2026, 18:30") });
+             return mailWithPdf("Ticketmaster <noreply@ticketmaster.de>", ticketPdf({ page }));
+         } });
+
+    f.push_back({ QStringLiteral("tierparkberlin two tickets"), QStringLiteral("tierparkberlin.js"),
+        QStringLiteral("main"), [] {
+            auto one = codePage(QStringLiteral("TPB-A-0001"));
+            one.lines(50, 200,
+                { QStringLiteral("Name: Hans Mueller"), QStringLiteral("Booking code: TPB1234"),
+                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 10:00 am - 11:00 am") });
+            auto two = codePage(QStringLiteral("TPB-A-0002"));
+            two.lines(50, 200,
+                { QStringLiteral("Name: Anna Mueller"), QStringLiteral("Booking code: TPB1234"),
+                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 2:00 pm - 3:00 pm") });
+            return mailWithPdf("Tierpark Berlin <tickets@tierpark-berlin.de>", ticketPdf({ one, two }));
+        } });
+
+    f.push_back({ QStringLiteral("bremer-baeder ticket"), QStringLiteral("bremer-baeder.js"),
+        QStringLiteral("parseTicket"), [] {
+            auto page = codePage(QStringLiteral("BB-778899"));
+            page.lines(50, 200,
+                { QStringLiteral("Stadionbad"), QStringLiteral("Bestellung: 2026-123456"),
+                    QStringLiteral("Name: Hans Mueller"), QStringLiteral("Einlass: 12.06.2026 10:00"),
+                    QStringLiteral("Auslass: 12.06.2026 13:00") });
+            return mailWithPdf("Bremer Baeder <shop@bremer-baeder.de>", ticketPdf({ page }));
+        } });
+
+    f.push_back({ QStringLiteral("springairlines confirmation"), QStringLiteral("springairlines.js"),
+        QStringLiteral("parseConfirmation"), [] {
+            TicketPdfPage page;
+            page.lines(50, 60,
+                { QStringLiteral("Flight Time 2026/06/12 08:30 - 11:45"), QStringLiteral("Flight 9C8515"),
+                    QStringLiteral("Shanghai Pudong - Tokyo Narita"), QStringLiteral("Passenger ZHANG/WEI Seat 12C") });
+            return mailWithPdf("Spring Airlines <service@ch.com>", ticketPdf({ page }));
+        } });
+
+    f.push_back({ QStringLiteral("sncb french ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
+                     auto page = codePage(QStringLiteral("ABCDE1234567890"));
+                     page.lines(50, 200,
+                         { QStringLiteral("De : Bruxelles-Midi"), QStringLiteral("A : Liege-Guillemins"),
+                             QStringLiteral("Date du voyage : 12/06/2026"), QStringLiteral("Nom : Jean Dupont"),
+                             QStringLiteral("Classe : 2"), QStringLiteral("Type de billet : Standard Ticket") });
+                     return ticketPdf({ page });
+                 } });
+    f.push_back({ QStringLiteral("sncb english ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
+                     auto page = codePage(QStringLiteral("ZYXWV0987654321"));
+                     page.lines(50, 200,
+                         { QStringLiteral("From : Brussels-South"), QStringLiteral("TO : Antwerp-Central"),
+                             QStringLiteral("Travel date : 13/06/2026"), QStringLiteral("Name : John Smith"),
+                             QStringLiteral("Class : 1"), QStringLiteral("Ticket type : Weekend Ticket") });
+                     return ticketPdf({ page });
+                 } });
+
+    f.push_back({ QStringLiteral("gnv ferry ticket"), QStringLiteral("gnv.js"), QStringLiteral("parseTicket"), [] {
+                     LayoutPage p;
+                     p.page = bottomCodePage(QStringLiteral("GN-1234567"));
+                     p.page.lines(50, 60,
+                         { QStringLiteral("TICKET ID 884422"), QStringLiteral("Port of departure Genova"),
+                             QStringLiteral("20:00 12 giugno, 2026"), QStringLiteral("Port of arrival Palermo"),
+                             QStringLiteral("16:00 13 giugno, 2026") });
+                     p.page.text(320, 60, QStringLiteral("Passenger MARIO ROSSI"));
+                     p.links.push_back(
+                         { QRectF(50, 64, 150, 12), "https://www.google.com/maps/search/?api=1&query=44.4056,8.9210" });
+                     return layoutPdf({ p });
+                 } });
+
+    f.push_back({ QStringLiteral("onepagebooking confirmation"), QStringLiteral("onepagebooking.js"),
+        QStringLiteral("parsePdf"), [] {
+            LayoutPage p;
+            p.page = bottomCodePage(QStringLiteral("https://onepagebooking.com/seeblick/booking/OPB-12345"));
+            p.page.lines(50, 60,
+                { QStringLiteral("Reservation number: OPB-12345"), QStringLiteral("Arrival: 12.06.2026 from 15:00"),
+                    QStringLiteral("Departure: 14.06.2026 until 11:00") });
+            p.page.lines(320, 60,
+                { QStringLiteral("Hotel Seeblick"), QStringLiteral("Seestrasse 1"), QStringLiteral("82211 Herrsching"),
+                    QStringLiteral("Phone"), QStringLiteral("Mail"), QStringLiteral("Map"),
+                    QStringLiteral("Change booking") });
+            p.links = { { QRectF(320, 96, 100, 12), "tel:+4981521234" },
+                { QRectF(320, 110, 100, 12), "mailto:info@seeblick.example" },
+                { QRectF(320, 124, 100, 12), "https://www.google.com/maps/search/?api=1&query=47.9990,11.1720" },
+                { QRectF(320, 138, 100, 12), "https://onepagebooking.com/seeblick/modify/OPB-12345" } };
+            return layoutPdf({ p });
+        } });
+
     return f;
 }
 
