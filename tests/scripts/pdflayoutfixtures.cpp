@@ -617,6 +617,39 @@ std::vector<ScriptFixture> fixtures()
             return layoutPdf({ p });
         } });
 
+    // Each column holds a line in small print longer (in characters) than its cells, so that poppler sets every
+    // cell apart from the next by a run of blanks.
+    const auto greekFerryPdf = [](bool brokenRow) {
+        LayoutPage p;
+        const auto table = [&p](double y, const QStringList &headers, const QStringList &values) {
+            const double xs[] = { 50, 250, 420 };
+            for (int i = 0; i < headers.size(); ++i) {
+                p.page.text(xs[i], y, headers[i]);
+            }
+            for (int i = 0; i < values.size(); ++i) {
+                p.page.text(xs[i], y + 14, values[i]);
+            }
+        };
+        table(60,
+            { QStringLiteral("Booking Reference Number"), QStringLiteral("Company"), QStringLiteral("Passengers") },
+            { QStringLiteral("FG1234567"), QStringLiteral("Blue Star Ferries"), QStringLiteral("2") });
+        table(100, { QStringLiteral("Departure"), QStringLiteral("Date / Time") },
+            { QStringLiteral("Piraeus"), QStringLiteral("2026-06-12 / 07:25") });
+        table(140, { QStringLiteral("Arrival"), QStringLiteral("Date / Time") },
+            { QStringLiteral("Heraklion"), QStringLiteral("2026-06-12 / 16:30") });
+        if (brokenRow) {
+            table(180, { QStringLiteral("Vehicle"), QStringLiteral("Length") }, { QStringLiteral("none") });
+        }
+        for (const double x : { 50, 250, 420 }) {
+            p.page.text(x, 220, QStringLiteral("printed by the booking service of the ferry operators"), 3);
+        }
+        return layoutPdf({ p }, { { "Title", "Ferry booking request" } });
+    };
+    f.push_back({ QStringLiteral("ferriesingreece booking request"), QStringLiteral("ferriesingreece.js"),
+        QStringLiteral("parseTicket"), [greekFerryPdf] { return greekFerryPdf(false); } });
+    f.push_back({ QStringLiteral("ferriesingreece row of other column count"), QStringLiteral("ferriesingreece.js"),
+        QStringLiteral("parseTicket"), [greekFerryPdf] { return greekFerryPdf(true); } });
+
     return f;
 }
 
