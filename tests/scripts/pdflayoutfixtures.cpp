@@ -30,6 +30,8 @@ struct LayoutPage
 {
     TicketPdfPage page;
     std::vector<Link> links;
+    /// Right arrows (U+2192, outside Latin-1) at these baseline positions, drawn from the Symbol font.
+    std::vector<QPointF> arrows;
 };
 
 QByteArray number(double v)
@@ -61,6 +63,15 @@ QByteArray layoutPdf(const std::vector<LayoutPage> &pages, const std::map<QByteA
         for (const auto &t : p.page.texts) {
             out.content += "BT /F1 " + number(t.size) + " Tf " + number(t.x) + ' ' + number(PageHeight - t.y) + " Td "
                 + RawPdfWriter::literal(t.text.toLatin1()) + " Tj ET\n";
+        }
+        if (!p.arrows.empty()) {
+            const int form = writer.addStream("/Type /XObject /Subtype /Form /BBox [0 -5 12 12] /Resources << /Font << "
+                                              "/F2 << /Type /Font /Subtype /Type1 /BaseFont /Symbol >> >> >>",
+                "BT /F2 10 Tf 0 0 Td <AE> Tj ET");
+            xobjects += "/Fm1 " + QByteArray::number(form) + " 0 R ";
+            for (const auto &pos : p.arrows) {
+                out.content += "q 1 0 0 1 " + number(pos.x()) + ' ' + number(PageHeight - pos.y()) + " cm /Fm1 Do Q\n";
+            }
         }
         if (!xobjects.isEmpty()) {
             out.resources = "/XObject << " + xobjects + ">>";
@@ -649,6 +660,22 @@ std::vector<ScriptFixture> fixtures()
         QStringLiteral("parseTicket"), [greekFerryPdf] { return greekFerryPdf(false); } });
     f.push_back({ QStringLiteral("ferriesingreece row of other column count"), QStringLiteral("ferriesingreece.js"),
         QStringLiteral("parseTicket"), [greekFerryPdf] { return greekFerryPdf(true); } });
+
+    // "Treno: 9915 08:00 Milano Centrale" is 154.52 points wide in Helvetica 10; the arrow (9.87 points) and
+    // the rest follow a blank's width (2.78 points) apart, as one line of words.
+    f.push_back(
+        { QStringLiteral("italo two passengers"), QStringLiteral("italo.js"), QStringLiteral("parseTicket"), [] {
+             LayoutPage p;
+             p.page = codePage(QStringLiteral(
+                 "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlqa2xtbm9wcXJzdHV2d3h5ejAxMjM0NTY3ODkrLzAxM"));
+             p.page.text(50, 200, QStringLiteral("Data: 12/06/2026"))
+                 .text(50, 220, QStringLiteral("Treno: 9915 08:00 Milano Centrale"))
+                 .text(219.95, 220, QStringLiteral("11:10 Roma Termini"))
+                 .text(50, 250, QStringLiteral("Mario Rossi Carrozza 5 Posto 12A"))
+                 .text(50, 264, QStringLiteral("Anna Rossi Carrozza 5 Posto 12B"));
+             p.arrows.push_back(QPointF(207.3, 220));
+             return layoutPdf({ p });
+         } });
 
     return f;
 }
