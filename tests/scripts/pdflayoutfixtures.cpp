@@ -17,7 +17,6 @@
 using namespace Orvane::Test;
 
 namespace {
-enum : int { PageHeight = 842 };
 
 /// A link over @p rect, in points from the page's top-left corner.
 struct Link
@@ -32,6 +31,7 @@ struct LayoutPage
     std::vector<Link> links;
     /// Right arrows (U+2192, outside Latin-1) at these baseline positions, drawn from the Symbol font.
     std::vector<QPointF> arrows;
+    QSizeF size = QSizeF(595, 842);
 };
 
 QByteArray number(double v)
@@ -46,6 +46,8 @@ QByteArray layoutPdf(const std::vector<LayoutPage> &pages, const std::map<QByteA
     RawPdfWriter writer;
     for (const auto &p : pages) {
         RawPdfWriter::Page out;
+        out.mediaBox = QRectF(QPointF(0, 0), p.size);
+        const double PageHeight = p.size.height();
         QByteArray xobjects;
         int imageIndex = 0;
         for (const auto &img : p.page.images) {
@@ -676,6 +678,35 @@ std::vector<ScriptFixture> fixtures()
              p.arrows.push_back(QPointF(207.3, 220));
              return layoutPdf({ p });
          } });
+
+    // A ticket drawn from @p x: the code between the two lines of the ticket name, then stations and times
+    // in columns; a line in small print, longer in characters than every cell, makes poppler set the
+    // columns apart by runs of blanks.
+    const auto latvianTicket = [](LayoutPage &p, double x, const QString &code, const QString &to) {
+        p.page.lines(x, 60, { QStringLiteral("Biletes veids"), code, QStringLiteral("Pilna cena") });
+        const double columns[] = { x, x + 80, x + 120, x + 180 };
+        const QString cells[] = { QStringLiteral("Riga"), QStringLiteral("08:15"), to, QStringLiteral("08:55") };
+        for (int i = 0; i < 4; ++i) {
+            p.page.text(columns[i], 140, cells[i]);
+            p.page.text(columns[i], 172, QStringLiteral("printed on board and at stations"), 2);
+        }
+        p.page.text(x, 154, QStringLiteral("Vilciens 6123")).text(x + 120, 154, QStringLiteral("12.06.2026"));
+        p.page.image(x + 100, 250, 80, 80, qr(code));
+    };
+    f.push_back({ QStringLiteral("pasazieru-vilciens one ticket"), QStringLiteral("pasazieru-vilciens.js"),
+        QStringLiteral("parsePdfTicket"), [latvianTicket] {
+            LayoutPage p;
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            return layoutPdf({ p });
+        } });
+    f.push_back({ QStringLiteral("pasazieru-vilciens two tickets side by side"),
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket] {
+            LayoutPage p;
+            p.size = QSizeF(842, 595);
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            latvianTicket(p, 441, QStringLiteral("654321"), QStringLiteral("Tukums"));
+            return layoutPdf({ p });
+        } });
 
     return f;
 }
