@@ -59,8 +59,11 @@ private:
     {
         QStringList l;
         for (const auto &e : ExtractorRepository().extractors()) {
-            // The built-in compiled extractors are always there; only the loaded scripts are of interest here.
-            if (!e->name().startsWith(QLatin1Char('<'))) {
+            // The built-in compiled extractors and scripts are always there; only the loaded scripts are of
+            // interest here.
+            const auto script = dynamic_cast<const ScriptExtractor *>(e.get());
+            const bool builtInScript = script && script->fileName().startsWith(QLatin1String(":/"));
+            if (!e->name().startsWith(QLatin1Char('<')) && !builtInScript) {
                 l.push_back(e->name());
             }
         }
