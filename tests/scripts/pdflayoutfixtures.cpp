@@ -708,6 +708,17 @@ std::vector<ScriptFixture> fixtures()
             return layoutPdf({ p });
         } });
 
+    // A code that reads as JSON lies below the PDF as raw bytes, with the JSON document below them.
+    f.push_back({ QStringLiteral("koleje-malopolskie international ticket"), QStringLiteral("koleje-malopolskie.js"),
+        QStringLiteral("parsePdf"), [] {
+            // 1781244000000 ms is 2026-06-12T06:00:00Z.
+            auto page = codePage(QStringLiteral(
+                R"({"docType":"INTERNATIONAL_ID","name":"Jan","surname":"Kowalski","idDocValue":"AB123456",)"
+                R"("nrKursu":"30121","fromStop":"Krakow Glowny","toStop":"Wieliczka Rynek","goDate":1781244000000})"));
+            page.text(50, 200, QStringLiteral("Bilet"));
+            return ticketPdf({ page });
+        } });
+
     return f;
 }
 
