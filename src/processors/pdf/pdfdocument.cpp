@@ -138,8 +138,11 @@ void PdfPageData::load()
         PdfImagePrivate::get(img)->page = this;
     }
     links = std::move(device.links);
+    // Link areas lie on the drawn page as the text does: from its top-left corner, the sides exchanged by a
+    // quarter turn.
+    const PDFRectangle drawn(0, 0, textWidth, textHeight);
     for (const auto &link : links) {
-        link.convertToPageRect(box);
+        link.convertToPageRect(&drawn);
     }
     loaded = true;
 }

@@ -314,10 +314,15 @@ void PdfExtractorOutputDevice::processLink(AnnotLink *link)
     const auto uriAction = static_cast<const LinkURI *>(action);
     double x1, y1, x2, y2;
     link->getRect(&x1, &y1, &x2, &y2);
-    double ux1, uy1, ux2, uy2;
-    cvtDevToUser(x1, y1, &ux1, &uy1);
-    cvtDevToUser(x2, y2, &ux2, &uy2);
-    const QRectF area(std::min(ux1, ux2), std::min(uy1, uy2), std::abs(ux2 - ux1), std::abs(uy2 - uy1));
+    // The annotation's rectangle is in user space; the page's own transformation (rotation included) takes it
+    // to the drawn page, where the text lies. The inverse mapping agrees with it only on unrotated pages.
+    const double *m = getDefCTM();
+    const auto toDevice
+        = [m](double x, double y) { return QPointF(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]); };
+    const QPointF p1 = toDevice(x1, y1);
+    const QPointF p2 = toDevice(x2, y2);
+    const QRectF area(
+        std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y()), std::abs(p2.x() - p1.x()), std::abs(p2.y() - p1.y()));
     links.emplace_back(QString::fromStdString(uriAction->getURI()), area);
 }
 

@@ -232,6 +232,41 @@ private Q_SLOTS:
         QCOMPARE(left.at(1).value<PdfLink>().url(), QStringLiteral("https://b.example/"));
     }
 
+    void testRotatedLinks_data()
+    {
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<QRectF>("area");
+        // A link over "Rotated text" at (50, 700) of an A4 page, [45 695 130 715] in user space: on the drawn
+        // page a quarter turn exchanges the axes, so its fractions are of 842 across and 595 down.
+        QTest::newRow("0") << 0 << QRectF(QPointF(45 / 595., 127 / 842.), QPointF(130 / 595., 147 / 842.));
+        QTest::newRow("90") << 90 << QRectF(QPointF(695 / 842., 45 / 595.), QPointF(715 / 842., 130 / 595.));
+        QTest::newRow("180") << 180 << QRectF(QPointF(465 / 595., 695 / 842.), QPointF(550 / 595., 715 / 842.));
+    }
+    void testRotatedLinks()
+    {
+        QFETCH(int, rotate);
+        QFETCH(QRectF, area);
+        RawPdfWriter w;
+        const int annot = w.addObject(RawPdfWriter::uriLinkAnnotation(QRectF(45, 695, 85, 20), "https://a.example/"));
+        RawPdfWriter::Page page;
+        page.content = "BT /F1 12 Tf 50 700 Td (Rotated text) Tj ET";
+        page.rotate = rotate;
+        page.extra = "/Annots [" + QByteArray::number(annot) + " 0 R]";
+        w.addPage(page);
+        std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(w.write()));
+        QVERIFY(doc);
+        const auto p = doc->page(0);
+        QCOMPARE(p.linkCount(), 1);
+        const auto a = p.link(0).area();
+        QVERIFY2(qAbs(a.left() - area.left()) < 1e-6 && qAbs(a.top() - area.top()) < 1e-6
+                && qAbs(a.right() - area.right()) < 1e-6 && qAbs(a.bottom() - area.bottom()) < 1e-6,
+            qPrintable(QStringLiteral("%1 %2 %3 %4").arg(a.left()).arg(a.top()).arg(a.right()).arg(a.bottom())));
+        QCOMPARE(p.linksInRect(a.left(), a.top(), a.right(), a.bottom()).size(), 1);
+        if (rotate == 0 || rotate == 90) {
+            QVERIFY(p.textInRect(a.left(), a.top(), a.right(), a.bottom()).contains(QLatin1String("Rotated")));
+        }
+    }
+
     void testInvalidPdf_data()
     {
         QTest::addColumn<QByteArray>("data");

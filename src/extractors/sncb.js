@@ -1,0 +1,43 @@
+// Sender: the railway's mail domain, belgiantrain.be. One ticket per page with labels in French or English;
+// run by a barcode, only the barcode's page is read.
+function parseSncbPage(text, code) {
+    let res = JsonLd.newTrainReservation();
+    res.reservationFor.departureStation.name = text.match(/(?:De|From) *: *(.*)\n/)[1].trim();
+    res.reservationFor.arrivalStation.name = text.match(/(?:A|TO|To) *: *(.*)\n/)[1].trim();
+    const date = text.match(/(?:Date du voyage|Travel date) *: *(\d\d\/\d\d\/\d{4})/)[1];
+    res.reservationFor.departureDay = JsonLd.toDateTime(date, "dd/MM/yyyy", "fr");
+    const name = text.match(/(?:Nom|Name) *: *(.*)\n/);
+    if (name) {
+        res.underName.name = name[1].trim();
+    }
+    const seatClass = text.match(/(?:Classe|Class) *: *(\S+)/);
+    if (seatClass) {
+        res.reservedTicket.ticketedSeat.seatingType = seatClass[1];
+    }
+    const type = text.match(/(?:Type de billet|Ticket type) *: *(.*)\n/);
+    if (type) {
+        res.reservedTicket.name = type[1].trim();
+    }
+    if (code) {
+        res.reservedTicket.ticketToken = "barcode128:" + code;
+    }
+    return res;
+}
+
+function parsePdf(pdf, node, triggerNode) {
+    if (triggerNode.mimeType === "text/plain") {
+        return parseSncbPage(pdf.pages[triggerNode.location].text, triggerNode.content);
+    }
+    const codes = node.findChildNodes({ mimeType: "text/plain", match: "^[A-Z0-9]{15}$", scope: "Descendants" });
+    let result = [];
+    for (let i = 0; i < pdf.pages.length; ++i) {
+        let code = null;
+        for (const c of codes) {
+            if (c.location === i) {
+                code = c.content;
+            }
+        }
+        result.push(parseSncbPage(pdf.pages[i].text, code));
+    }
+    return result;
+}
