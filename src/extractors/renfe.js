@@ -8,13 +8,19 @@ function readBarcode(barcode) {
     if (text.substr(49, 7) === '..00000') {
         text = text.substr(0, 49);
     }
+    // The PDF entry's pattern also fits the digit codes of other vendors' tickets: a code without station
+    // numbers and a travel day where this layout has them is not ours.
+    const day = JsonLd.toDateTime(text.substr(23, 6), 'ddMMyy', 'es');
+    if (!/^\d{10}$/.test(text.substr(13, 10)) || isNaN(day.getTime())) {
+        return null;
+    }
     let res = JsonLd.newTrainReservation();
     res.reservedTicket.ticketNumber = text.substr(0, 13);
     res.reservationFor.departureStation.name = text.substr(13, 5);
     res.reservationFor.departureStation.identifier = 'uic:71' + text.substr(13, 5);
     res.reservationFor.arrivalStation.name = text.substr(18, 5);
     res.reservationFor.arrivalStation.identifier = 'uic:71' + text.substr(18, 5);
-    res.reservationFor.departureDay = JsonLd.toDateTime(text.substr(23, 6), 'ddMMyy', 'es');
+    res.reservationFor.departureDay = day;
     res.reservationFor.trainNumber = text.substr(29, 5);
     res.reservedTicket.ticketedSeat.seatSection = text.substr(34, 3);
     res.reservedTicket.ticketedSeat.seatNumber = text.substr(37, 3);
