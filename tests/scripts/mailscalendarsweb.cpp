@@ -346,6 +346,103 @@ QByteArray sncfTripList()
     return QJsonDocument(QJsonObject { { QStringLiteral("response"), response } }).toJson();
 }
 
+QByteArray dinnerEvent()
+{
+    return calendar(QStringLiteral("UID:3344556@dinnerbooking.com\nSUMMARY:Table for 2\n"
+                                   "ORGANIZER;CN=Restaurant Nordlys:mailto:booking@nordlys.example.dk\n"
+                                   "ATTENDEE;CN=Erika Mustermann:mailto:erika@example.org\n"
+                                   "DTSTART:20260620T170000Z\nDTEND:20260620T190000Z\nLOCATION:")
+            + icalText(QStringLiteral("Restaurant Nordlys, Nyhavn 17, Copenhagen")) + QStringLiteral("\nDESCRIPTION:")
+            + icalText(QStringLiteral("Your table is booked.\nNyhavn 17\nCopenhagen\nDenmark\n"
+                                      "Cancel: https://www.dinnerbooking.com/booking/3344556/cancel\n"
+                                      "Restaurant: https://www.nordlys.example.dk\n")),
+        "-//DinnerBooking//Calendar 1.0//EN");
+}
+
+QByteArray np4Event(const QString &summary, const QString &description)
+{
+    return calendar(QStringLiteral("UID:np4-20260615-1@pcsoffice\nSUMMARY:") + summary
+            + QStringLiteral("\nDTSTART;TZID=Europe/London:20260615T070500\nDTEND;TZID=Europe/London:20260615T081000\n"
+                             "DESCRIPTION:")
+            + icalText(description),
+        "-//NP4GmbH//PCSOffice 8.1//DE");
+}
+
+QByteArray atpiEvent(const QString &summary, const QString &description)
+{
+    return calendar(QStringLiteral("UID:ATPI-7788-1@itinerary.example.net\nSUMMARY:") + summary
+        + QStringLiteral("\nDTSTART;TZID=Europe/London:20260615T070500\nDTEND;TZID=Europe/London:20260617T100000\n"
+                         "DESCRIPTION:")
+        + icalText(description));
+}
+
+QByteArray qrPdf(const QStringList &codes)
+{
+    TicketPdfPage page;
+    page.text(50, 60, QStringLiteral("Your ticket"));
+    double x = 50;
+    for (const auto &code : codes) {
+        page.image(x, 100, 150, 150, renderBarcode(code, BarcodeSymbology::QRCode));
+        x += 200;
+    }
+    return ticketPdf({ page });
+}
+
+QByteArray eventbriteMail(const QJsonValue &location, const QStringList &codes)
+{
+    const QJsonObject res {
+        { QStringLiteral("@context"), QStringLiteral("http://schema.org") },
+        { QStringLiteral("@type"), QStringLiteral("EventReservation") },
+        { QStringLiteral("reservationNumber"), QStringLiteral("1234567890") },
+        { QStringLiteral("reservationFor"),
+            QJsonObject { { QStringLiteral("@type"), QStringLiteral("Event") },
+                { QStringLiteral("name"), QStringLiteral("Open source night") },
+                { QStringLiteral("startDate"), QStringLiteral("2026-06-20T19:00:00+02:00") },
+                { QStringLiteral("location"), location } } },
+    };
+    std::vector<MimePart> parts { { "text/html", jsonLdHtml(res), {} } };
+    if (!codes.isEmpty()) {
+        parts.push_back({ "application/pdf", qrPdf(codes), "tickets.pdf" });
+    }
+    return multipartMail("Eventbrite <orders@order.eventbrite.com>", parts);
+}
+
+QByteArray hotelportalPage(const QString &url)
+{
+    const QJsonObject res {
+        { QStringLiteral("@context"), QStringLiteral("http://schema.org") },
+        { QStringLiteral("@type"), QStringLiteral("LodgingReservation") },
+        { QStringLiteral("reservationNumber"), QStringLiteral("HP-556677") },
+        { QStringLiteral("url"), url },
+        { QStringLiteral("checkinTime"), QStringLiteral("2026-06-15") },
+        { QStringLiteral("checkoutDate"), QStringLiteral("2026-06-17") },
+        { QStringLiteral("reservationFor"),
+            QJsonObject { { QStringLiteral("@type"), QStringLiteral("LodgingBusiness") },
+                { QStringLiteral("name"), QStringLiteral("Hotel am Markt") } } },
+    };
+    auto page = jsonLdHtml(res);
+    page.replace("<p>Your booking</p>",
+        "<p>Check-in <span id=\"booking-summary-check-in-time\">from 15:00</span></p>"
+        "<p>Check-out <span id=\"booking-summary-check-out-time\">until 11.00</span></p>");
+    return page;
+}
+
+QByteArray noqMail()
+{
+    const auto ics = calendar(QStringLiteral("UID:slot-99@no-q.info\nSUMMARY:Zeitfenster Museum\n"
+                                             "DTSTART;TZID=Europe/London:20260620T100000\n"
+                                             "DTEND;TZID=Europe/London:20260620T110000\n"
+                                             "URL:https://www.no-q.info/cancel/abcdef0123456789\nLOCATION:")
+        + icalText(QStringLiteral("Museumstrasse 1, Hamburg, 20095, DE")) + QStringLiteral("\nDESCRIPTION:")
+        + icalText(QStringLiteral("Ticket: Familienkarte Museum\nBitte pünktlich.")));
+    return multipartMail("no-q <noreply@no-q.info>",
+        { { "text/plain", "Ihre Buchung ist bestaetigt.", {} }, { "text/calendar", ics, "invite.ics" },
+            { "image/png", toPng(renderBarcode(QStringLiteral("5e1f0c2a-77b3-4c1d-9a0e"), BarcodeSymbology::QRCode)),
+                "code.png" } });
+}
+
+std::vector<ScriptFixture> moreFixtures();
+
 std::vector<ScriptFixture> fixtures()
 {
     const QString londonStart = QStringLiteral("DTSTART;TZID=Europe/London:20260615T093000");
@@ -358,7 +455,7 @@ std::vector<ScriptFixture> fixtures()
         = QStringLiteral("Journey Details: London Paddington (PAD) to Exeter St Davids (EXD), dep 23:30, arr 01:50\n"
                          "Journey Details: Exeter St Davids (EXD) to Penzance (PNZ), dep 05:10, arr 07:45\n");
 
-    return {
+    std::vector<ScriptFixture> list {
         { QStringLiteral("hertz rental mail"), QStringLiteral("hertz.js"), QStringLiteral("main"),
             [] { return textMail("Hertz <reservations@emails.hertz.com>", hertzMail(true)); } },
         { QStringLiteral("hertz rental mail without vehicle"), QStringLiteral("hertz.js"), QStringLiteral("main"),
@@ -501,6 +598,196 @@ std::vector<ScriptFixture> fixtures()
             QStringLiteral("parseOnlineTicket"),
             [] { return harArchive(QStringLiteral("https://www.example.org/api/v1/trips"), sncfTripList()); }, false,
             QStringLiteral("trips.har") },
+    };
+    auto more = moreFixtures();
+    std::move(more.begin(), more.end(), std::back_inserter(list));
+    return list;
+}
+
+std::vector<ScriptFixture> moreFixtures()
+{
+    return {
+        { QStringLiteral("swiss booking mail"), QStringLiteral("swiss.js"), QStringLiteral("main"),
+            [] {
+                return textMail("SWISS <noreply@booking.swiss.com>",
+                    QStringLiteral("Buchungsreferenz: Q8ZK2L\n\nHinflug\nZürich (ZRH) - Berlin (BER)\n"
+                                   "15.06.2026 07:00 - 08:25\nLX 962\n\nRückflug\nBerlin (BER) - Zürich (ZRH)\n"
+                                   "19.06.2026 18:10 - 19:35\nLX 967\n"));
+            } },
+        { QStringLiteral("swiss flight event"), QStringLiteral("swiss.js"), QStringLiteral("parseEvent"),
+            [] {
+                return calendar(QStringLiteral("UID:Q8ZK2L-LX962@swiss.com\nSUMMARY:Flight LX 962\n"
+                                               "DTSTART:20260615T050000Z\nDTEND:20260615T062500Z\n"
+                                               "LOCATION:Zurich\nDESCRIPTION:")
+                    + icalText(QStringLiteral("Booking reference: Q8ZK2L\nAirline: Swiss\nFlight number: LX 962\n"
+                                              "At: Berlin Brandenburg\n")));
+            } },
+
+        { QStringLiteral("atpi flight event for two travellers"), QStringLiteral("atpi.js"),
+            QStringLiteral("parseFlightEvent"),
+            [] {
+                return atpiEvent(QStringLiteral("Flight LH 123 BER/MUC"),
+                    QStringLiteral("Airline: Lufthansa\nDepart: Berlin Brandenburg, Terminal 1\n"
+                                   "Arrival: Munich, Terminal 2\nAirline reference: X7QPLM\n\nTravellers\n"
+                                   "1. MUSTERMANN / ERIKA\n2. MUSTERMANN / MAX\n"));
+            } },
+        { QStringLiteral("atpi hotel event country before postal code"), QStringLiteral("atpi.js"),
+            QStringLiteral("parseHotelEvent"),
+            [] {
+                return atpiEvent(QStringLiteral("Hotel MUC - Staying at Hotel Isar - 2 nights"),
+                    QStringLiteral("Hotel information\nIsarstrasse 4\nMunich\nDE\n80331\nPhone: 49 89 123456\n\n"
+                                   "1. MUSTERMANN / ERIKA\n"));
+            } },
+        { QStringLiteral("atpi attached image"), QStringLiteral("generic.js"), QStringLiteral("extractFullImage"),
+            [] {
+                return multipartMail("ATPI <travel@atpi.com>",
+                    { { "text/plain", "Your documents.", {} }, { "image/png", wideImageWithBarcode(), "pass.png" } });
+            } },
+
+        { QStringLiteral("cinemaxx show event"), QStringLiteral("cinemaxx.js"), QStringLiteral("extractEvent"),
+            [] {
+                return calendar(QStringLiteral("UID:show-445566@cinemaxx.de\nSUMMARY:Kinoabend\n"
+                                               "DTSTART;TZID=Europe/London:20260620T200000\n"
+                                               "DTEND;TZID=Europe/London:20260620T221500\n"
+                                               "URL:https://www.cinemaxx.de/booking/445566\n"
+                                               "LOCATION:CinemaxX Hamburg\nDESCRIPTION:")
+                    + icalText(QStringLiteral("Saal 5\nBuchungscode: 987654321\nCinemaxX Dammtor\n"
+                                              "Dammtordamm 1\n20354 Hamburg\n\nViel Spass!")));
+            } },
+
+        { QStringLiteral("dinnerbooking table event"), QStringLiteral("dinnerbooking.js"), QStringLiteral("parseEvent"),
+            [] { return dinnerEvent(); } },
+
+        { QStringLiteral("np4 flight event"), QStringLiteral("np4.js"), QStringLiteral("parseEvent"),
+            [] {
+                return np4Event(QStringLiteral("Flug LH 123"),
+                    QStringLiteral("Flugnr.: LH 123\nVon: Berlin Brandenburg\nNach: Muenchen\nBuchungscode: K2M9QX\n"));
+            } },
+        { QStringLiteral("np4 rental car event"), QStringLiteral("np4.js"), QStringLiteral("parseEvent"),
+            [] {
+                return np4Event(QStringLiteral("Mietwagen Muenchen"),
+                    QStringLiteral("Abgabeort: Flughafen Muenchen\nAnnahmeort: Muenchen Hbf\nMietwagenfirma: Sixt\n"
+                                   "Wagenkl./Typ: CDMR / VW Golf\nBuchungsnummer: 9988776655\n"));
+            } },
+        { QStringLiteral("np4 other event"), QStringLiteral("np4.js"), QStringLiteral("parseEvent"),
+            [] { return np4Event(QStringLiteral("Hotel Muenchen"), QStringLiteral("Buchungsnummer: 1\n")); }, false },
+
+        { QStringLiteral("octorate stay event"), QStringLiteral("octorate.js"), QStringLiteral("parseEvent"),
+            [] {
+                return calendar(QStringLiteral("UID:oct-1122@octorate.com\nSUMMARY:Casa Azul Reservation AB12345\n"
+                                               "ORGANIZER;CN=Casa Azul:mailto:info@casaazul.example.pt\n"
+                                               "ATTENDEE;CN=Erika Mustermann:mailto:erika@example.org\n"
+                                               "DTSTART;VALUE=DATE:20260615\nDTEND;VALUE=DATE:20260618\n"
+                                               "URL:https://book.octorate.com/octobook/site/reservation/AB12345\n"
+                                               "GEO:38.7139;-9.1394\nLOCATION:")
+                    + icalText(QStringLiteral("Rua Augusta 10, 2 Esq, Lisboa, Portugal")));
+            } },
+
+        { QStringLiteral("sncf trip event"), QStringLiteral("sncf.js"), QStringLiteral("parseEvent"),
+            [] {
+                return calendar(QStringLiteral("UID:QWE123-20260615@sncf-connect.com\nSUMMARY:Train Paris - Lyon\n"
+                                               "DTSTART;TZID=Europe/London:20260615T073000\n"
+                                               "DTEND;TZID=Europe/London:20260615T092600\n"
+                                               "URL:https://www.sncf-connect.com/app/trips/import?ref=QWE123\n"
+                                               "DESCRIPTION:")
+                    + icalText(QStringLiteral("Votre voyage\n  Paris Gare de Lyon -> Lyon Part Dieu\n"
+                                              "  TGV INOUI 6607\nVoiture 12 - Place 45\n")));
+            } },
+
+        { QStringLiteral("aircoach booking mail"), QStringLiteral("aircoach.js"), QStringLiteral("main"),
+            [] {
+                return textMail("Aircoach <bookings@aircoach.ie>",
+                    QStringLiteral("Thank you for booking.\nReference number   AC77889\n\nOutward - 15/06/2026\n"
+                                   "Departing: 07:15 Dublin Airport\nArriving: 09:45 Cork City\n"));
+            } },
+
+        { QStringLiteral("impfzentrum appointment mail"), QStringLiteral("impfzentrum_bayern.js"),
+            QStringLiteral("main"),
+            [] {
+                return textMail("Impfzentrum <noreply@impfzentren.bayern>",
+                    QStringLiteral("Erika Mustermann,\n\nIhr Termin wurde gebucht.\n\n"
+                                   "Erste Impfung: 15.06.2026 09:30 Uhr\n\nOrt:\nImpfzentrum Messe\n\n\n"
+                                   "Am Messesee 2\n81829 München\n"));
+            } },
+
+        { QStringLiteral("kintetsu reservation mail"), QStringLiteral("kintetsu.js"), QStringLiteral("main"),
+            [] {
+                return textMail("Kintetsu <info@ticket.kintetsu.co.jp>",
+                    QStringLiteral("To Erika Mustermann\nReservation number: 4455-6677\n"
+                                   "Date of boarding: Mon, 15 Jun, 2026\nDeparture: Osaka-Namba(A01)\n"
+                                   "Departure time: 10:00\nArrival: Kintetsu-Nara(A28)\nArrival time: 10:40\n"
+                                   "Car No.: 3\nSeat No.: 12A\n"));
+            } },
+
+        { QStringLiteral("vitolus appointment mail"), QStringLiteral("vitolus.js"), QStringLiteral("main"),
+            [] {
+                return textMail("Vitolus <termin@vitolus.de>",
+                    QStringLiteral(
+                        "Name: Erika Mustermann\nTermin Datum: 15.06.2026\nTermin Uhrzeit: 09.30 Uhr\n"
+                        "Adresse der Teststation: Teststation Mitte, Hauptstrasse 5, 10115 Berlin\n"
+                        "Für Absagen verwenden Sie bitte folgenden Link: https://www.vitolus.de/cancel/abc123\n"));
+            } },
+
+        { QStringLiteral("aohostels booking mail"), QStringLiteral("aohostels.js"), QStringLiteral("main"),
+            [] {
+                return textMail("a&o <booking@aohostels.com>",
+                    QStringLiteral("Buchungs-Nr.: AO-123456\nAnreise: 15.06.2026\nAbreise: 17.06.2026\n"
+                                   "Karte <https://maps.google.com/maps?q=52.5098,13.4343>\n"
+                                   "Vorname: Erika\nNachname: Mustermann\n\nIhr gebuchtes Haus:\n"
+                                   "a&o Berlin Friedrichshain   Boxhagener Str. 73   10245 Berlin\n"));
+            } },
+        { QStringLiteral("aohostels mail without house"), QStringLiteral("aohostels.js"), QStringLiteral("main"),
+            [] {
+                return textMail("a&o <booking@aohostels.com>",
+                    QStringLiteral("Booking no.: AO-123456\nArrival: 15.06.2026\nDeparture: 17.06.2026\n"));
+            },
+            false },
+
+        { QStringLiteral("regiojet trip event"), QStringLiteral("regiojet.js"), QStringLiteral("parseEvent"),
+            [] {
+                return calendar(QStringLiteral("UID:ticket-3344@regiojet.cz\n"
+                                               "SUMMARY:#3344556677: From Praha hl.n.\\, to Brno hl.n.\\, seat: 12\n"
+                                               "ATTENDEE;CN=Erika Mustermann:mailto:erika@example.org\n"
+                                               "DTSTART:20260615T063000Z\nDTEND:20260615T090000Z\n"
+                                               "LOCATION:50.0831\\, 14.4353\nDESCRIPTION:Train (RJ 1003)"));
+            } },
+
+        { QStringLiteral("eventbrite location as text"), QStringLiteral("eventbrite.js"), QStringLiteral("fixAddress"),
+            [] { return eventbriteMail(QStringLiteral("Community Hall"), {}); } },
+        { QStringLiteral("eventbrite street with locality and postal code"), QStringLiteral("eventbrite.js"),
+            QStringLiteral("fixAddress"),
+            [] {
+                const QJsonObject place { { QStringLiteral("@type"), QStringLiteral("Place") },
+                    { QStringLiteral("name"), QStringLiteral("Community Hall") },
+                    { QStringLiteral("address"),
+                        QJsonObject { { QStringLiteral("@type"), QStringLiteral("PostalAddress") },
+                            { QStringLiteral("streetAddress"), QStringLiteral("Hauptstrasse 5, 10115 Berlin") },
+                            { QStringLiteral("addressLocality"), QStringLiteral("Berlin") },
+                            { QStringLiteral("postalCode"), QStringLiteral("10115") } } } };
+                return eventbriteMail(place, {});
+            } },
+        { QStringLiteral("eventbrite pdf with one code"), QStringLiteral("eventbrite.js"),
+            QStringLiteral("findBarcode"),
+            [] { return eventbriteMail(QStringLiteral("Community Hall"), { QStringLiteral("EB-1234567890-1") }); } },
+        { QStringLiteral("eventbrite pdf with differing codes"), QStringLiteral("eventbrite.js"),
+            QStringLiteral("findBarcode"),
+            [] {
+                return eventbriteMail(QStringLiteral("Community Hall"),
+                    { QStringLiteral("EB-1234567890-1"), QStringLiteral("EB-1234567890-2") });
+            },
+            false },
+
+        { QStringLiteral("no-q appointment mail"), QStringLiteral("no-q.js"), QStringLiteral("extractMail"),
+            [] { return noqMail(); } },
+        { QStringLiteral("no-q appointment event"), QStringLiteral("generic.js"), QStringLiteral("promoteIcalEvent"),
+            [] { return noqMail(); } },
+
+        { QStringLiteral("hotelportal confirmation page"), QStringLiteral("hotelportal.js"),
+            QStringLiteral("parseBookingConfirmation"),
+            [] { return hotelportalPage(QStringLiteral("https://www.hotelportal.de/booking/556677")); } },
+        { QStringLiteral("hotelportal json-ld of another site"), QStringLiteral("hotelportal.js"),
+            QStringLiteral("parseBookingConfirmation"),
+            [] { return hotelportalPage(QStringLiteral("https://www.example.org/booking/556677")); }, false },
     };
 }
 
