@@ -441,6 +441,24 @@ QByteArray noqMail()
                 "code.png" } });
 }
 
+// The operator's ticket table: every column starts where its title starts in the header line.
+QString regiojetTable(const QStringList &titles, const QVector<QStringList> &rows)
+{
+    static const int widths[] = { 12, 26, 10, 11, 12, 22, 12 };
+    auto line = [](const QStringList &cells) {
+        QString text;
+        for (int i = 0; i < cells.size(); ++i) {
+            text += i + 1 < cells.size() ? cells.at(i).leftJustified(widths[i], QLatin1Char(' ')) : cells.at(i);
+        }
+        return text;
+    };
+    QString text = line(titles) + QLatin1Char('\n');
+    for (const auto &row : rows) {
+        text += line(row) + QLatin1Char('\n');
+    }
+    return text;
+}
+
 std::vector<ScriptFixture> moreFixtures();
 
 std::vector<ScriptFixture> fixtures()
@@ -743,6 +761,44 @@ std::vector<ScriptFixture> moreFixtures()
             },
             false },
 
+        { QStringLiteral("regiojet english mail two-digit years"), QStringLiteral("regiojet.js"),
+            QStringLiteral("main"),
+            [] {
+                const QStringList titles { QStringLiteral("Date"), QStringLiteral("Station"), QStringLiteral("Arrival"),
+                    QStringLiteral("Departure"), QStringLiteral("Platform"), QStringLiteral("Connection"),
+                    QStringLiteral("Coach/Seats") };
+                const auto table = regiojetTable(titles,
+                    { { QStringLiteral("15.06.26"), QStringLiteral("Praha hl.n."), {}, QStringLiteral("06:32"),
+                          QStringLiteral("3"), QStringLiteral("RegioJet (RJ 1003)"), QStringLiteral("5/12") },
+                        { QStringLiteral("15.06.26"), QStringLiteral("Brno hl.n."), QStringLiteral("09:00"),
+                            QStringLiteral("09:20"), {}, {}, {} },
+                        { {}, {}, {}, {}, {}, QStringLiteral("Coach (Bus 4411)"), QStringLiteral("14") },
+                        { QStringLiteral("15.06.26"), QStringLiteral("Wien Hbf"), QStringLiteral("11:30"), {}, {}, {},
+                            {} } });
+                return textMail("RegioJet <tickets@regiojet.cz>",
+                    QStringLiteral("Ticket number: 3344556677\n\nThere\n") + table
+                        + QStringLiteral("\nHave a nice trip.\n"));
+            } },
+        { QStringLiteral("regiojet czech mail four- and three-digit years"), QStringLiteral("regiojet.js"),
+            QStringLiteral("main"),
+            [] {
+                const QStringList titles { QStringLiteral("Datum"), QStringLiteral("Stanice"),
+                    QStringLiteral("Příjezd"), QStringLiteral("Odjezd"), QStringLiteral("Nástupiště"),
+                    QStringLiteral("Spoj"), QStringLiteral("Vůz/Místa") };
+                const auto there = regiojetTable(titles,
+                    { { QStringLiteral("15.06.2026"), QStringLiteral("Praha hl.n."), {}, QStringLiteral("06:32"),
+                          QStringLiteral("3"), QStringLiteral("RegioJet (RJ 1003)"), QStringLiteral("5/12") },
+                        { QStringLiteral("15.06.2026"), QStringLiteral("Brno hl.n."), QStringLiteral("09:00"), {}, {},
+                            {}, {} } });
+                const auto back = regiojetTable(titles,
+                    { { QStringLiteral("19.06.026"), QStringLiteral("Brno hl.n."), {}, QStringLiteral("17:00"),
+                          QStringLiteral("1"), QStringLiteral("RegioJet (RJ 1020)"), QStringLiteral("7/33") },
+                        { QStringLiteral("19.06.026"), QStringLiteral("Praha hl.n."), QStringLiteral("19:28"), {}, {},
+                            {}, {} } });
+                return textMail("RegioJet <tickets@regiojet.cz>",
+                    QStringLiteral("Číslo jízdenky: 3344556678\n\nTam\n") + there + QStringLiteral("\nZpět\n") + back
+                        + QStringLiteral("\nJízdenka online: https://regiojet.cz/tickets/3344556678\n"));
+            } },
         { QStringLiteral("regiojet trip event"), QStringLiteral("regiojet.js"), QStringLiteral("parseEvent"),
             [] {
                 return calendar(QStringLiteral("UID:ticket-3344@regiojet.cz\n"
