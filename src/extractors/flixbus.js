@@ -2,7 +2,7 @@
 
 // The QR-code download link of the operator's API (also under its former brand's host) stands for the code
 // that the ticket check reads.
-const qrDownload = /^https?:\/\/api\.(?:flixbus|meinfernbus)\.[a-z]{2,3}\/.*\/qrcode\/(\w{2})\//;
+const qrDownload = /^https?:\/\/api\.(?:flixbus|meinfernbus)\.[a-z]{2,3}\/.*\/qrcode\/(\w{2})(?:\/|$)/;
 
 function stripTrainSuffix(place)
 {
