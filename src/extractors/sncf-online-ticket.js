@@ -30,9 +30,9 @@ function parseJourney(journey, reservations)
         trip.arrivalStation.identifier = "sncf:" + step.arrivalStation.code;
         trip.departureTime = day + step.departureTimeLabel;
         trip.arrivalTime = day + step.arrivalTimeLabel;
-        const description = train.transporter.description;
-        trip.trainName = description;
-        const number = description.match(/\d+/);
+        const transporter = train.transporter;
+        trip.trainName = transporter.description;
+        const number = String(transporter.number || transporter.description).match(/\d+/);
         if (number) {
             trip.trainNumber = number[0];
         }

@@ -290,8 +290,12 @@ QByteArray dbTicketXml(int ticketCount, bool namedBarcode)
 QJsonObject sncfStep(const QString &from, const QString &fromCode, const QString &dep, const QString &to,
     const QString &toCode, const QString &arr, const QString &train, const QJsonObject &composition = {})
 {
+    // the transporter's number may carry a suffix; its first digits are the train number
+    const auto parts = train.split(QLatin1Char(' '));
     QJsonObject trainObject {
-        { QStringLiteral("transporter"), QJsonObject { { QStringLiteral("description"), train } } },
+        { QStringLiteral("transporter"),
+            QJsonObject { { QStringLiteral("description"), parts.mid(0, parts.size() - 1).join(QLatin1Char(' ')) },
+                { QStringLiteral("number"), parts.last() + QStringLiteral("A") } } },
         { QStringLiteral("comfortClass"), QStringLiteral("SECOND") },
     };
     if (!composition.isEmpty()) {
@@ -341,8 +345,24 @@ QByteArray sncfTripList()
                 sncfTraveller(QStringLiteral("Marie"), QStringLiteral("Dupont"), QStringLiteral("Tarif Avantage")),
                 sncfTraveller(QStringLiteral("Paul"), QStringLiteral("Dupont"), QStringLiteral("Tarif Normal")) } },
     };
-    const QJsonObject response { { QStringLiteral("trips"),
-        QJsonArray { QJsonObject { { QStringLiteral("outwardJourney"), outward } } } } };
+    // an earlier return trip in the list of passed trips, with no travellers named, and a cancelled trip whose
+    // details have no timeline
+    const QJsonObject inward {
+        { QStringLiteral("departureDate"), QStringLiteral("2026-04-20T18:04:00+02:00") },
+        { QStringLiteral("timeline"),
+            QJsonObject { { QStringLiteral("steps"),
+                QJsonArray { sncfStep(QStringLiteral("Lyon Part-Dieu"), QStringLiteral("FRLPD"),
+                    QStringLiteral("18:04"), QStringLiteral("Paris Gare de Lyon"), QStringLiteral("FRPLY"),
+                    QStringLiteral("20:00"), QStringLiteral("TGV INOUI 6624")) } } } },
+    };
+    const QJsonObject response {
+        { QStringLiteral("cancelledTrips"),
+            QJsonArray { QJsonObject { { QStringLiteral("tripDetails"),
+                QJsonObject {
+                    { QStringLiteral("departureDate"), QStringLiteral("2026-03-01T08:00:00+01:00") } } } } } },
+        { QStringLiteral("passedTrips"), QJsonArray { QJsonObject { { QStringLiteral("inwardJourney"), inward } } } },
+        { QStringLiteral("trips"), QJsonArray { QJsonObject { { QStringLiteral("outwardJourney"), outward } } } },
+    };
     return QJsonDocument(QJsonObject { { QStringLiteral("response"), response } }).toJson();
 }
 
