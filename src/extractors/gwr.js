@@ -32,10 +32,14 @@ function londonOffsetMinutes(utcMillis)
 // (its local date is that zone's), as UTC or offset text, or as floating local text.
 function startDate(start)
 {
+    var text = "" + start;
     if (typeof start === "object" && start["@value"]) {
-        return start["@value"].substr(0, 10);
+        if (start.timezone === "Europe/London") {
+            return start["@value"].substr(0, 10);
+        }
+        // a start in another zone: its offset text leads to the date in London
+        text = start["@value"];
     }
-    const text = "" + start;
     if (!/(?:Z|[+-]\d\d:?\d\d)$/.test(text)) {
         return text.substr(0, 10);
     }

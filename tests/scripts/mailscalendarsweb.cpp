@@ -72,6 +72,11 @@ QByteArray calendar(const QString &properties, const QByteArray &productId = "-/
           "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nTZNAME:GMT\r\nEND:STANDARD\r\n"
           "BEGIN:DAYLIGHT\r\nDTSTART:19700329T010000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
           "TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nTZNAME:BST\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
+          "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\n"
+          "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+          "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nEND:STANDARD\r\n"
+          "BEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+          "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nTZNAME:CEST\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
           "BEGIN:VEVENT\r\nDTSTAMP:20260501T100000Z\r\n"
         + lines + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
@@ -520,6 +525,12 @@ std::vector<ScriptFixture> fixtures()
             [=] {
                 return gwrEvent(
                     QStringLiteral("DTSTART:20260614T223000Z"), QStringLiteral("DTEND:20260615T064500Z"), overnight);
+            } },
+        // 00:15 in Paris is 23:15 the evening before in London
+        { QStringLiteral("gwr event start in another zone"), QStringLiteral("gwr.js"), QStringLiteral("parseEvent"),
+            [=] {
+                return gwrEvent(QStringLiteral("DTSTART;TZID=Europe/Paris:20260615T001500"),
+                    QStringLiteral("DTEND;TZID=Europe/Paris:20260615T084500"), overnight);
             } },
         { QStringLiteral("gwr event floating start"), QStringLiteral("gwr.js"), QStringLiteral("parseEvent"),
             [=] {
