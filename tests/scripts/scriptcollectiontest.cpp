@@ -161,7 +161,7 @@ private Q_SLOTS:
 
         ExtractorEngine engine;
         engine.setContextDate(QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC));
-        engine.setData(fixture.data());
+        engine.setData(fixture.data(), fixture.fileName);
         s_scriptErrors.clear();
         const auto result = engine.extract();
         // a fixture that must not match may well make a script fail (a payload too short for its reader)

@@ -20,6 +20,8 @@ struct ScriptFixture
     std::function<QByteArray()> data;
     /// False: the entry must not be the one that produced a node's result.
     bool matches = true;
+    /// The file name handed over with the data, for formats recognised by name only (HAR archives).
+    QString fileName = {};
 };
 
 /// Registers the fixtures of one group of scripts; used through a static object in each fixture file:
