@@ -32,6 +32,15 @@ public:
     static QString errorText(zip_error_t *error) { return QString::fromUtf8(zip_error_strerror(error)); }
     QString zipErrorText() const { return QString::fromUtf8(zip_strerror(zip)); }
     QByteArray readTarget();
+    // The Unix permissions and the time of the member just added at @p index.
+    void finishEntry(zip_int64_t index, uint permissions, const QDateTime &mtime)
+    {
+        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
+        if (mtime.isValid()) {
+            zip_file_set_mtime(zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
+        }
+        ++writtenCount;
+    }
 
     zip_t *zip = nullptr;
     // Write-only: the buffer source the archive is written to, kept past zip_close.
@@ -185,11 +194,7 @@ bool ZuPackerZip::doWriteFile(const QString &path, const QByteArray &data, uint 
         zip_source_free(source);
         return false;
     }
-    zip_file_set_external_attributes(d->zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
-    if (mtime.isValid()) {
-        zip_file_set_mtime(d->zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
-    }
-    ++d->writtenCount;
+    d->finishEntry(index, permissions, mtime);
     return true;
 }
 
@@ -200,11 +205,7 @@ bool ZuPackerZip::doWriteDir(const QString &path, uint permissions, const QDateT
         setErrorString(d->zipErrorText());
         return false;
     }
-    zip_file_set_external_attributes(d->zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
-    if (mtime.isValid()) {
-        zip_file_set_mtime(d->zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
-    }
-    ++d->writtenCount;
+    d->finishEntry(index, permissions, mtime);
     return true;
 }
 
