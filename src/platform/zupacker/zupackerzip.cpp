@@ -90,6 +90,17 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
     d->reset();
     zip_error_t error;
     zip_error_init(&error);
+    // Whether zip_open_from_source gave an archive; when not, its error becomes the error string.
+    const auto opened = [this, &error] {
+        if (!d->zip) {
+            setErrorString(ZuPackerZipPrivate::errorText(&error));
+            zip_error_fini(&error);
+            d->reset();
+            return false;
+        }
+        zip_error_fini(&error);
+        return true;
+    };
 
     if (mode == QIODevice::ReadOnly) {
         d->data = data;
@@ -100,13 +111,9 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
                 zip_source_free(source);
             }
         }
-        if (!d->zip) {
-            setErrorString(ZuPackerZipPrivate::errorText(&error));
-            zip_error_fini(&error);
-            d->reset();
+        if (!opened()) {
             return false;
         }
-        zip_error_fini(&error);
 
         const auto count = zip_get_num_entries(d->zip, 0);
         for (zip_int64_t i = 0; i < count; ++i) {
@@ -144,13 +151,9 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
     if (d->target) {
         d->zip = zip_open_from_source(d->target, ZIP_TRUNCATE, &error);
     }
-    if (!d->zip) {
-        setErrorString(ZuPackerZipPrivate::errorText(&error));
-        zip_error_fini(&error);
-        d->reset();
+    if (!opened()) {
         return false;
     }
-    zip_error_fini(&error);
     // The archive frees its source on zip_close; the bytes written are read from it after that.
     zip_source_keep(d->target);
     d->writtenCount = 0;
