@@ -19,6 +19,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include "pdffloor.h"
+#include "ticketpdf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +45,9 @@ const Fixture &boardingPassPdf()
         pass.legs[0].dayOfFlight = QStringLiteral("075");
         const auto barcode = Test::renderBarcode(
             Test::buildIataBcbp(pass).toLatin1(), Test::BarcodeSymbology::PDF417, Test::BarcodeEncoding::Utf8, 1);
-        QByteArray samples;
-        for (int y = 0; y < barcode.height(); ++y) {
-            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
-        }
         Test::RawPdfWriter w;
         Fixture f;
-        f.imageObject = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
+        f.imageObject = addGreyImage(w, barcode);
         Test::RawPdfWriter::Page page;
         page.content = "BT /F1 12 Tf 50 780 Td (BOARDING PASS MUSTERMANN/ERIKA) Tj 0 -20 Td (From Munich T2) Tj "
                        "0 -20 Td (To Hamburg) Tj 0 -20 Td (Boarding 07:35 Departure 08:00 Gate G12) Tj ET\n"

@@ -30,6 +30,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include "pdffloor.h"
+#include "ticketpdf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,24 +80,17 @@ void BM_PopplerTextOutputDev(benchmark::State &state)
     }
 }
 
+QImage ticketBarcode()
+{
+    return Test::renderBarcode(QByteArray("TESTTICKET 0123456789 ABCDEFGHIJ"), Test::BarcodeSymbology::Aztec);
+}
+
 // A ticket page: text and one Aztec image as an 8-bit grey Flate stream (object 3).
 const QByteArray &ticketPdf()
 {
     static const QByteArray data = [] {
-        const auto barcode
-            = Test::renderBarcode(QByteArray("TESTTICKET 0123456789 ABCDEFGHIJ"), Test::BarcodeSymbology::Aztec)
-                  .convertToFormat(QImage::Format_Grayscale8);
-        QByteArray samples;
-        for (int y = 0; y < barcode.height(); ++y) {
-            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
-        }
         Test::RawPdfWriter w;
-        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
-        Test::RawPdfWriter::Page page;
-        page.content = "BT /F1 12 Tf 50 780 Td (Booking ABC123 Passenger MUELLER HANS) Tj ET\n"
-                       "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
-        page.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
-        w.addPage(page);
+        addTicketPage(w, ticketBarcode(), "Booking ABC123 Passenger MUELLER HANS");
         return w.write();
     }();
     return data;
@@ -133,20 +127,8 @@ void BM_ExtractTicketPdfFloor(benchmark::State &state)
 const QByteArray &ticketWithPhotosPdf()
 {
     static const QByteArray data = [] {
-        const auto barcode
-            = Test::renderBarcode(QByteArray("TESTTICKET 0123456789 ABCDEFGHIJ"), Test::BarcodeSymbology::Aztec)
-                  .convertToFormat(QImage::Format_Grayscale8);
-        QByteArray samples;
-        for (int y = 0; y < barcode.height(); ++y) {
-            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
-        }
         Test::RawPdfWriter w;
-        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
-        Test::RawPdfWriter::Page ticket;
-        ticket.content = "BT /F1 12 Tf 50 780 Td (Booking ABC123 Passenger MUELLER HANS) Tj ET\n"
-                         "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
-        ticket.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
-        w.addPage(ticket);
+        addTicketPage(w, ticketBarcode(), "Booking ABC123 Passenger MUELLER HANS");
 
         Test::RawPdfWriter::Page photos;
         photos.content = "BT /F1 12 Tf 50 800 Td (Your trip in pictures) Tj ET\n";

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 
 #include "pdffloor.h"
+#include "ticketpdf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,23 +51,14 @@ const QByteArray &ticket()
         t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
         t.documents.push_back(Test::fcbDocument(r));
 
-        const struct
-        {
-            int row;
-            int column;
-            const char *text;
-        } texts[] = { { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" },
-            { 3, 1, "02.03.2024 - 02.03.2024" }, { 6, 1, "02.03" }, { 6, 7, "10:00" }, { 6, 13, "Basel SBB" },
-            { 6, 34, "Frankfurt(Main)Hbf" }, { 6, 52, "02.03" }, { 6, 58, "13:00" }, { 6, 66, "1" }, { 7, 12, "*****" },
-            { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } };
-        QByteArray fields;
-        for (const auto &text : texts) {
-            fields += Test::uic9183LayoutField(text.row, text.column, 1, int(strlen(text.text)), text.text);
-        }
+        const auto layout = Test::uic9183Rct2Record(
+            { { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" }, { 3, 1, "02.03.2024 - 02.03.2024" },
+                { 6, 1, "02.03" }, { 6, 7, "10:00" }, { 6, 13, "Basel SBB" }, { 6, 34, "Frankfurt(Main)Hbf" },
+                { 6, 52, "02.03" }, { 6, 58, "13:00" }, { 6, 66, "1" }, { 7, 12, "*****" },
+                { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } });
         Test::Uic9183Message m;
         m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
-            + Test::uic9183Record("U_FLEX", 3, Test::fcbContent(t))
-            + Test::uic9183Record("U_TLAY", 1, Test::uic9183LayoutContent("RCT2", int(std::size(texts)), fields));
+            + Test::uic9183Record("U_FLEX", 3, Test::fcbContent(t)) + layout;
         return Test::buildUic9183(m);
     }();
     return data;
@@ -100,19 +92,9 @@ void BM_Uic9183TicketProperties(benchmark::State &state)
 const QByteArray &ticketPdf()
 {
     static const QByteArray data = [] {
-        const auto barcode
-            = Test::renderBarcode(ticket(), Test::BarcodeSymbology::Aztec).convertToFormat(QImage::Format_Grayscale8);
-        QByteArray samples;
-        for (int y = 0; y < barcode.height(); ++y) {
-            samples.append(reinterpret_cast<const char *>(barcode.constScanLine(y)), barcode.width());
-        }
         Test::RawPdfWriter w;
-        const int obj = w.addImage(barcode.width(), barcode.height(), "/DeviceGray", 8, samples, true);
-        Test::RawPdfWriter::Page page;
-        page.content = "BT /F1 12 Tf 50 780 Td (Ihre Fahrkarte Basel SBB - Frankfurt(Main)Hbf) Tj ET\n"
-                       "q 150 0 0 150 50 500 cm /Im1 Do Q\n";
-        page.resources = "/XObject << /Im1 " + QByteArray::number(obj) + " 0 R >>";
-        w.addPage(page);
+        addTicketPage(w, Test::renderBarcode(ticket(), Test::BarcodeSymbology::Aztec),
+            "Ihre Fahrkarte Basel SBB - Frankfurt(Main)Hbf");
         return w.write();
     }();
     return data;

@@ -6,11 +6,8 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "reservationfixtures.h"
-#include "support/barcoderenderer.h"
-#include "support/iatabcbpbuilder.h"
 #include "support/pdffixtures.h"
 
-#include <QPainter>
 #include <QTest>
 
 using namespace Orvane;
@@ -26,28 +23,6 @@ QVector<QVariant> extractAndPostprocess(const QByteArray &data, const QString &f
     p.setContextDate(engine.rootDocumentNode().contextDateTime());
     p.process(JsonLdDocument::fromJson(json));
     return p.result();
-}
-
-QByteArray boardingPassPdf()
-{
-    BcbpPass pass;
-    pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
-    pass.legs[0].from = QStringLiteral("MUC");
-    pass.legs[0].to = QStringLiteral("HAM");
-    pass.legs[0].flightNumber = QStringLiteral("2060");
-    pass.legs[0].dayOfFlight = QStringLiteral("075");
-    const auto barcode
-        = renderBarcode(buildIataBcbp(pass).toLatin1(), BarcodeSymbology::PDF417, BarcodeEncoding::Utf8, 1);
-    const auto pdf = writeQtPdf(1, [&barcode](QPainter &p, int) {
-        p.setFont(QFont(QStringLiteral("Sans"), 10));
-        p.drawText(50, 60, QStringLiteral("BOARDING PASS"));
-        p.drawText(50, 80, QStringLiteral("MUSTERMANN/ERIKA"));
-        p.drawText(50, 100, QStringLiteral("From Munich T2"));
-        p.drawText(50, 120, QStringLiteral("To Hamburg"));
-        p.drawText(50, 140, QStringLiteral("Boarding 07:35   Departure 08:00   Gate G12"));
-        p.drawImage(QRectF(50, 200, barcode.width(), barcode.height()), barcode);
-    });
-    return pinCreationDate(pdf, "20240301090000");
 }
 
 TrainStation uicStation(const QString &name, const QString &id, const QString &country = {})

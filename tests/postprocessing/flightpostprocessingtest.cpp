@@ -12,11 +12,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-template <typename T> QVariant var(const T &v)
-{
-    return QVariant::fromValue(v);
-}
-
 FlightReservation postprocess(const FlightReservation &res, const QDateTime &contextDate = {})
 {
     ExtractorPostprocessor p;

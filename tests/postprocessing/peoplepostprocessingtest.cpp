@@ -11,19 +11,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-template <typename T> QVariant var(const T &v)
-{
-    return QVariant::fromValue(v);
-}
-
-template <typename T> T postprocess(const T &value)
-{
-    ExtractorPostprocessor p;
-    p.process({ var(value) });
-    const auto result = p.result();
-    return result.size() == 1 ? result.front().value<T>() : T();
-}
-
 template <typename A> QVariant action(const char *target)
 {
     A a;

@@ -12,19 +12,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-template <typename T> QVariant var(const T &v)
-{
-    return QVariant::fromValue(v);
-}
-
-template <typename T> T postprocess(const T &value)
-{
-    ExtractorPostprocessor p;
-    p.process({ var(value) });
-    const auto result = p.result();
-    return result.size() == 1 ? result.front().value<T>() : T();
-}
-
 PostalAddress address(const QString &country, const QString &street = {}, const QString &locality = {})
 {
     PostalAddress a;

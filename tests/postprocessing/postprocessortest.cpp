@@ -12,11 +12,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-template <typename T> QVariant var(const T &v)
-{
-    return QVariant::fromValue(v);
-}
-
 QVector<QVariant> postprocess(const QVector<QVariant> &data)
 {
     ExtractorPostprocessor p;

@@ -7,6 +7,7 @@
 #include "datamodel/reservation.h"
 #include "datamodel/ticket.h"
 #include "datamodel/traintrip.h"
+#include "postprocessing/extractorpostprocessor.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -16,6 +17,20 @@
 // Small builders for the reservations these tests compare, merge and order.
 namespace Orvane {
 namespace Test {
+
+template <typename T> QVariant var(const T &v)
+{
+    return QVariant::fromValue(v);
+}
+
+/// @p value alone through the postprocessor; a default-constructed T unless exactly one result comes back.
+template <typename T> T postprocess(const T &value)
+{
+    ExtractorPostprocessor p;
+    p.process({ var(value) });
+    const auto result = p.result();
+    return result.size() == 1 ? result.front().value<T>() : T();
+}
 
 inline QDateTime localTime(int y, int m, int d, int h, int min, int s = 0)
 {
@@ -55,6 +70,27 @@ inline Person person(const QString &name, const QString &given = {}, const QStri
     p.setGivenName(given);
     p.setFamilyName(family);
     return p;
+}
+
+/// Four stations on the line from Berlin to Hamburg, with coordinates and locality.
+inline TrainStation berlinHbf()
+{
+    return place<TrainStation>(QStringLiteral("Berlin Hbf"), 52.5251f, 13.3694f, QStringLiteral("Berlin"));
+}
+
+inline TrainStation berlinOst()
+{
+    return place<TrainStation>(QStringLiteral("Berlin Ostbahnhof"), 52.5103f, 13.4348f, QStringLiteral("Berlin"));
+}
+
+inline TrainStation hamburgHbf()
+{
+    return place<TrainStation>(QStringLiteral("Hamburg Hbf"), 53.5530f, 10.0069f, QStringLiteral("Hamburg"));
+}
+
+inline TrainStation hamburgDammtor()
+{
+    return place<TrainStation>(QStringLiteral("Hamburg Dammtor"), 53.5604f, 9.9898f, QStringLiteral("Hamburg"));
 }
 
 inline TrainTrip trainTrip(const TrainStation &from, const TrainStation &to, const QDateTime &departure,

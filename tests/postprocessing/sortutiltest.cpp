@@ -53,21 +53,6 @@ LodgingReservation stay(int checkoutDay)
     return res;
 }
 
-TrainStation berlinHbf()
-{
-    return place<TrainStation>(QStringLiteral("Berlin Hbf"), 52.5251f, 13.3694f, QStringLiteral("Berlin"));
-}
-
-TrainStation berlinOst()
-{
-    return place<TrainStation>(QStringLiteral("Berlin Ostbahnhof"), 52.5103f, 13.4348f, QStringLiteral("Berlin"));
-}
-
-TrainStation hamburgHbf()
-{
-    return place<TrainStation>(QStringLiteral("Hamburg Hbf"), 53.5530f, 10.0069f, QStringLiteral("Hamburg"));
-}
-
 TrainReservation train(
     const TrainStation &from, const QDateTime &departure, const QDateTime &arrival = {}, const QString &number = {})
 {

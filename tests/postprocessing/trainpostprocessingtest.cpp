@@ -12,11 +12,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-template <typename T> QVariant var(const T &v)
-{
-    return QVariant::fromValue(v);
-}
-
 template <typename R, typename Trip> Trip postprocessTrip(const Trip &trip)
 {
     ExtractorPostprocessor p;

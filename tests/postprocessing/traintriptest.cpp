@@ -11,23 +11,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-TrainStation berlinHbf()
-{
-    return place<TrainStation>(QStringLiteral("Berlin Hbf"), 52.5251f, 13.3694f, QStringLiteral("Berlin"));
-}
-TrainStation berlinOst()
-{
-    return place<TrainStation>(QStringLiteral("Berlin Ostbahnhof"), 52.5103f, 13.4348f, QStringLiteral("Berlin"));
-}
-TrainStation hamburgHbf()
-{
-    return place<TrainStation>(QStringLiteral("Hamburg Hbf"), 53.5530f, 10.0069f, QStringLiteral("Hamburg"));
-}
-TrainStation hamburgDammtor()
-{
-    return place<TrainStation>(QStringLiteral("Hamburg Dammtor"), 53.5604f, 9.9898f, QStringLiteral("Hamburg"));
-}
-
 TrainTrip dayOnly(const TrainStation &from, const TrainStation &to, const QString &number = {}, int day = 10)
 {
     auto trip = trainTrip(from, to, {}, number);

@@ -1,4 +1,5 @@
 #include "pdffixtures.h"
+#include "iatabcbpbuilder.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -94,4 +95,26 @@ QByteArray Orvane::Test::rectangleRowContent(int count, double x, double y)
         content += QByteArray::number(x + i * 4) + ' ' + QByteArray::number(y) + " 2 20 re f\n";
     }
     return content + "Q\n";
+}
+
+QByteArray Orvane::Test::boardingPassPdf()
+{
+    BcbpPass pass;
+    pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
+    pass.legs[0].from = QStringLiteral("MUC");
+    pass.legs[0].to = QStringLiteral("HAM");
+    pass.legs[0].flightNumber = QStringLiteral("2060");
+    pass.legs[0].dayOfFlight = QStringLiteral("075");
+    const auto barcode
+        = renderBarcode(buildIataBcbp(pass).toLatin1(), BarcodeSymbology::PDF417, BarcodeEncoding::Utf8, 1);
+    const auto pdf = writeQtPdf(1, [&barcode](QPainter &p, int) {
+        p.setFont(QFont(QStringLiteral("Sans"), 10));
+        p.drawText(50, 60, QStringLiteral("BOARDING PASS"));
+        p.drawText(50, 80, QStringLiteral("MUSTERMANN/ERIKA"));
+        p.drawText(50, 100, QStringLiteral("From Munich T2"));
+        p.drawText(50, 120, QStringLiteral("To Hamburg"));
+        p.drawText(50, 140, QStringLiteral("Boarding 07:35   Departure 08:00   Gate G12"));
+        p.drawImage(QRectF(50, 200, barcode.width(), barcode.height()), barcode);
+    });
+    return pinCreationDate(pdf, "20240301090000");
 }

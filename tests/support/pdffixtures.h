@@ -26,6 +26,11 @@ QByteArray writeQtPdf(int pageCount, const std::function<void(QPainter &, int pa
 /// @p digits ("yyyyMMddhhmmss"), keeping the file's length and its zone suffix.
 QByteArray pinCreationDate(const QByteArray &pdf, const QByteArray &digits);
 
+/// A one-page boarding pass as QPdfWriter writes it: five lines of text and a one-leg pass of MUSTERMANN/ERIKA,
+/// MUC to HAM, flight 2060 on day 075, as a PDF417 image of one pixel per module drawn at that size (larger
+/// images are not taken for barcodes). Its creation date, 2024-03-01 09:00, gives the year of that day.
+QByteArray boardingPassPdf();
+
 /// A content stream filling one black rectangle per set module of a ZXing-encoded barcode, all between one
 /// save and one restore, with the top-left corner at (@p x, @p y) in PDF user space (y upward).
 QByteArray vectorBarcodeContent(

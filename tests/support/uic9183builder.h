@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 
 namespace Orvane::Test {
 
@@ -39,5 +40,16 @@ QByteArray uic9183LayoutField(int row, int column, int height, int width, const 
 
 /// The content of a U_TLAY record: the layout standard, a field count and the fields as given.
 QByteArray uic9183LayoutContent(const QByteArray &type, int fieldCount, const QByteArray &fields);
+
+/// One text of an RCT2 layout, a line high and as wide as the text.
+struct Uic9183LayoutText
+{
+    int row;
+    int column;
+    QByteArray text;
+};
+
+/// A U_TLAY record of version 1 in the RCT2 standard with one field per text.
+QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts);
 
 } // namespace Orvane::Test

@@ -32,6 +32,15 @@ public:
     static QString errorText(zip_error_t *error) { return QString::fromUtf8(zip_error_strerror(error)); }
     QString zipErrorText() const { return QString::fromUtf8(zip_strerror(zip)); }
     QByteArray readTarget();
+    // The Unix permissions and the time of the member just added at @p index.
+    void finishEntry(zip_int64_t index, uint permissions, const QDateTime &mtime)
+    {
+        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
+        if (mtime.isValid()) {
+            zip_file_set_mtime(zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
+        }
+        ++writtenCount;
+    }
 
     zip_t *zip = nullptr;
     // Write-only: the buffer source the archive is written to, kept past zip_close.
@@ -81,6 +90,17 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
     d->reset();
     zip_error_t error;
     zip_error_init(&error);
+    // Whether zip_open_from_source gave an archive; when not, its error becomes the error string.
+    const auto opened = [this, &error] {
+        if (!d->zip) {
+            setErrorString(ZuPackerZipPrivate::errorText(&error));
+            zip_error_fini(&error);
+            d->reset();
+            return false;
+        }
+        zip_error_fini(&error);
+        return true;
+    };
 
     if (mode == QIODevice::ReadOnly) {
         d->data = data;
@@ -91,13 +111,9 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
                 zip_source_free(source);
             }
         }
-        if (!d->zip) {
-            setErrorString(ZuPackerZipPrivate::errorText(&error));
-            zip_error_fini(&error);
-            d->reset();
+        if (!opened()) {
             return false;
         }
-        zip_error_fini(&error);
 
         const auto count = zip_get_num_entries(d->zip, 0);
         for (zip_int64_t i = 0; i < count; ++i) {
@@ -135,13 +151,9 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
     if (d->target) {
         d->zip = zip_open_from_source(d->target, ZIP_TRUNCATE, &error);
     }
-    if (!d->zip) {
-        setErrorString(ZuPackerZipPrivate::errorText(&error));
-        zip_error_fini(&error);
-        d->reset();
+    if (!opened()) {
         return false;
     }
-    zip_error_fini(&error);
     // The archive frees its source on zip_close; the bytes written are read from it after that.
     zip_source_keep(d->target);
     d->writtenCount = 0;
@@ -185,11 +197,7 @@ bool ZuPackerZip::doWriteFile(const QString &path, const QByteArray &data, uint 
         zip_source_free(source);
         return false;
     }
-    zip_file_set_external_attributes(d->zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
-    if (mtime.isValid()) {
-        zip_file_set_mtime(d->zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
-    }
-    ++d->writtenCount;
+    d->finishEntry(index, permissions, mtime);
     return true;
 }
 
@@ -200,11 +208,7 @@ bool ZuPackerZip::doWriteDir(const QString &path, uint permissions, const QDateT
         setErrorString(d->zipErrorText());
         return false;
     }
-    zip_file_set_external_attributes(d->zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(permissions) << 16);
-    if (mtime.isValid()) {
-        zip_file_set_mtime(d->zip, zip_uint64_t(index), time_t(mtime.toSecsSinceEpoch()), 0);
-    }
-    ++d->writtenCount;
+    d->finishEntry(index, permissions, mtime);
     return true;
 }
 

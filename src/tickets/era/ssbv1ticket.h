@@ -1,35 +1,12 @@
 #pragma once
 
 #include "ssbticketbase.h"
+#include "ssbticketfields.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace Orvane {
-
-#define ORVANE_SSB_NUMBER(name, start, length)                                                                         \
-public:                                                                                                                \
-    inline int name() const                                                                                            \
-    {                                                                                                                  \
-        return int(readNumber(start, length));                                                                         \
-    }                                                                                                                  \
-    Q_PROPERTY(int name READ name)
-
-#define ORVANE_SSB_LONG_NUMBER(name, start, length)                                                                    \
-public:                                                                                                                \
-    inline qulonglong name() const                                                                                     \
-    {                                                                                                                  \
-        return readNumber(start, length);                                                                              \
-    }                                                                                                                  \
-    Q_PROPERTY(qulonglong name READ name)
-
-#define ORVANE_SSB_STRING(name, start, characters)                                                                     \
-public:                                                                                                                \
-    inline QString name() const                                                                                        \
-    {                                                                                                                  \
-        return readString(start, characters);                                                                          \
-    }                                                                                                                  \
-    Q_PROPERTY(QString name READ name)
 
 /// An ERA SSB ticket of version 1 (107 to 111 bytes).
 class ORVANE_EXPORT SSBv1Ticket : public SSBTicketBase
@@ -88,6 +65,7 @@ public:
 #undef ORVANE_SSB_NUMBER
 #undef ORVANE_SSB_LONG_NUMBER
 #undef ORVANE_SSB_STRING
+#undef ORVANE_SSB_CHARACTERS
 
 } // namespace Orvane
 

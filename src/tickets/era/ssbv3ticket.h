@@ -1,27 +1,12 @@
 #pragma once
 
 #include "ssbticketbase.h"
+#include "ssbticketfields.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace Orvane {
-
-#define ORVANE_SSB_NUMBER(name, start, length)                                                                         \
-public:                                                                                                                \
-    inline int name() const                                                                                            \
-    {                                                                                                                  \
-        return int(readNumber(start, length));                                                                         \
-    }                                                                                                                  \
-    Q_PROPERTY(int name READ name)
-
-#define ORVANE_SSB_CHARACTERS(name, start, characters)                                                                 \
-public:                                                                                                                \
-    inline QString name() const                                                                                        \
-    {                                                                                                                  \
-        return readCharacters(start, characters);                                                                      \
-    }                                                                                                                  \
-    Q_PROPERTY(QString name READ name)
 
 /// An ERA SSB ticket of version 3 (114 to 122 bytes).
 ///
@@ -140,6 +125,8 @@ public:
 };
 
 #undef ORVANE_SSB_NUMBER
+#undef ORVANE_SSB_LONG_NUMBER
+#undef ORVANE_SSB_STRING
 #undef ORVANE_SSB_CHARACTERS
 
 } // namespace Orvane

@@ -1,4 +1,5 @@
 #include "fcbissuing.h"
+#include "fcbdatetime_p.h"
 #include "fcbdecode_p.h"
 
 using namespace Orvane;
@@ -61,8 +62,7 @@ QDateTime IssuingData::issueingDateTime() const
 {
     const auto date = QDate(issuingYear, 1, 1).addDays(issuingDay - 1);
     if (issuingTimeIsSet()) {
-        // 1440 minutes wrap to the start of the same day, as a time of day does.
-        return QDateTime(date, QTime(0, 0).addSecs(issuingTime * 60), Qt::UTC);
+        return QDateTime(date, minutesTime(issuingTime), Qt::UTC);
     }
     return QDateTime(date, QTime(0, 0));
 }

@@ -1,4 +1,5 @@
 #include "fcbvalidity.h"
+#include "fcbdatetime_p.h"
 #include "fcbdecode_p.h"
 
 using namespace Orvane;
@@ -27,13 +28,8 @@ void TrainLinkType::decode(UPERDecoder &decoder)
 
 QDateTime TrainLinkType::departureDateTime(const QDateTime &issueingDateTime) const
 {
-    const auto date = issueingDateTime.date().addDays(travelDate);
-    const auto time = QTime(0, 0).addSecs(departureTime * 60);
-    if (departureUTCOffsetIsSet()) {
-        // Quarter hours to add to the local time to get UTC: the offset from UTC has the opposite sign.
-        return QDateTime(date, time, Qt::OffsetFromUTC, -15 * 60 * departureUTCOffset);
-    }
-    return QDateTime(date, time);
+    return dayTimeAt(issueingDateTime.date().addDays(travelDate), minutesTime(departureTime), departureUTCOffsetIsSet(),
+        departureUTCOffset);
 }
 
 void ViaStationType::decode(UPERDecoder &decoder)

@@ -1,10 +1,9 @@
 #include "vendor0080blblock.h"
 
 #include "uic9183utils.h"
+#include "vendorsubblock_p.h"
 
 #include "datamodel/logging.h"
-
-#include <cstring>
 
 using namespace Orvane;
 
@@ -111,10 +110,7 @@ QString Vendor0080BLSubBlock::toString() const
 
 Vendor0080BLSubBlock Vendor0080BLSubBlock::nextBlock() const
 {
-    if (isNull() || m_offset + size() >= m_block.contentSize()) {
-        return {};
-    }
-    return Vendor0080BLSubBlock(m_block, m_offset + size());
+    return VendorSubBlock::next(*this, m_block, m_offset);
 }
 
 Vendor0080BLBlock::Vendor0080BLBlock(const Uic9183Block &block)
@@ -160,21 +156,12 @@ Vendor0080BLSubBlock Vendor0080BLBlock::findSubBlock(const char *id) const
     if (!isValid()) {
         return {};
     }
-    for (auto sub = firstBlock(); !sub.isNull(); sub = sub.nextBlock()) {
-        if (std::strncmp(sub.id(), id, 3) == 0) {
-            return sub;
-        }
-    }
-    return {};
+    return VendorSubBlock::find(firstBlock(), id, 3);
 }
 
 QVariant Vendor0080BLBlock::findSubBlock(const QString &str) const
 {
-    if (str.size() != 3 || !isValid()) {
-        return {};
-    }
-    const auto sub = findSubBlock(str.toUtf8().constData());
-    return sub.isNull() ? QVariant() : QVariant::fromValue(sub);
+    return VendorSubBlock::findVariant(*this, str, 3);
 }
 
 int Vendor0080BLBlock::subblockOffset(const Uic9183Block &block)

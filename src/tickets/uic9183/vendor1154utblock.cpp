@@ -1,10 +1,9 @@
 #include "vendor1154utblock.h"
 
 #include "uic9183utils.h"
+#include "vendorsubblock_p.h"
 
 #include "datamodel/logging.h"
-
-#include <cstring>
 
 using namespace Orvane;
 
@@ -58,10 +57,7 @@ QString Vendor1154UTSubBlock::toString() const
 
 Vendor1154UTSubBlock Vendor1154UTSubBlock::nextBlock() const
 {
-    if (isNull() || m_offset + size() >= m_block.contentSize()) {
-        return {};
-    }
-    return Vendor1154UTSubBlock(m_block, m_offset + size());
+    return VendorSubBlock::next(*this, m_block, m_offset);
 }
 
 Vendor1154UTBlock::Vendor1154UTBlock(const Uic9183Block &block)
@@ -75,19 +71,10 @@ Vendor1154UTSubBlock Vendor1154UTBlock::firstBlock() const
 
 Vendor1154UTSubBlock Vendor1154UTBlock::findSubBlock(const char *id) const
 {
-    for (auto sub = firstBlock(); !sub.isNull(); sub = sub.nextBlock()) {
-        if (std::strncmp(sub.id(), id, 2) == 0) {
-            return sub;
-        }
-    }
-    return {};
+    return VendorSubBlock::find(firstBlock(), id, 2);
 }
 
 QVariant Vendor1154UTBlock::findSubBlock(const QString &str) const
 {
-    if (str.size() != 2 || !isValid()) {
-        return {};
-    }
-    const auto sub = findSubBlock(str.toUtf8().constData());
-    return sub.isNull() ? QVariant() : QVariant::fromValue(sub);
+    return VendorSubBlock::findVariant(*this, str, 2);
 }

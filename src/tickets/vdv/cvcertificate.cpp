@@ -1,5 +1,5 @@
 #include "cvcertificate.h"
-#include "rsamessagerecovery.h"
+#include "signaturerecovery_p.h"
 
 #include "tickets/asn1/berelement.h"
 
@@ -176,13 +176,7 @@ void CvCertificate::setCaCertificate(const CvCertificate &ca)
     const auto signature = element.find(SignatureTag);
     QByteArray decrypted;
     if (signature.isValid()) {
-        RsaMessageRecovery rsa;
-        const auto n = ca.modulus();
-        const auto e = ca.exponent();
-        rsa.setKey(reinterpret_cast<const uint8_t *>(n.constData()), uint16_t(n.size()),
-            reinterpret_cast<const uint8_t *>(e.constData()), uint16_t(e.size()));
-        rsa.recover(signature.contentData(), uint16_t(signature.contentSize()));
-        decrypted = rsa.output();
+        decrypted = recoverSignedMessage(ca, signature);
 
         if (element.contentSize() > signature.size()) {
             const auto remainder = element.find(RemainderTag);

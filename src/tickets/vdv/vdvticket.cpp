@@ -1,7 +1,7 @@
 #include "vdvticket.h"
 
 #include "cvcertificate.h"
-#include "rsamessagerecovery.h"
+#include "signaturerecovery_p.h"
 
 #include "datamodel/logging.h"
 
@@ -272,13 +272,7 @@ bool VdvTicketParser::parse(const QByteArray &data)
         return false;
     }
 
-    RsaMessageRecovery rsa;
-    const auto n = cert.modulus();
-    const auto e = cert.exponent();
-    rsa.setKey(reinterpret_cast<const uint8_t *>(n.constData()), uint16_t(n.size()),
-        reinterpret_cast<const uint8_t *>(e.constData()), uint16_t(e.size()));
-    rsa.recover(signature.contentData(), uint16_t(signature.contentSize()));
-    auto decrypted = rsa.output();
+    auto decrypted = recoverSignedMessage(cert, signature);
     if (!decrypted.isEmpty()) {
         decrypted.append(reinterpret_cast<const char *>(remainder.contentData()), remainder.contentSize());
     }

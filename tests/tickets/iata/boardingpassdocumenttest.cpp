@@ -1,7 +1,5 @@
 // Boarding passes end to end: a PDF with the pass as a PDF417 code and its page text, alone and attached
 // to an e-mail, through ExtractorEngine.
-#include "support/barcoderenderer.h"
-#include "support/iatabcbpbuilder.h"
 #include "support/pdffixtures.h"
 
 #include "datamodel/flight.h"
@@ -14,7 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -23,31 +20,6 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-QByteArray boardingPassPdf()
-{
-    BcbpPass pass;
-    pass.passengerName = QStringLiteral("MUSTERMANN/ERIKA");
-    pass.legs[0].from = QStringLiteral("MUC");
-    pass.legs[0].to = QStringLiteral("HAM");
-    pass.legs[0].flightNumber = QStringLiteral("2060");
-    pass.legs[0].dayOfFlight = QStringLiteral("075");
-    // One pixel per module, drawn at that size, as boarding-pass PDFs embed them: larger images are not
-    // taken for barcodes.
-    const auto barcode
-        = renderBarcode(buildIataBcbp(pass).toLatin1(), BarcodeSymbology::PDF417, BarcodeEncoding::Utf8, 1);
-    const auto pdf = writeQtPdf(1, [&barcode](QPainter &p, int) {
-        p.setFont(QFont(QStringLiteral("Sans"), 10));
-        p.drawText(50, 60, QStringLiteral("BOARDING PASS"));
-        p.drawText(50, 80, QStringLiteral("MUSTERMANN/ERIKA"));
-        p.drawText(50, 100, QStringLiteral("From Munich T2"));
-        p.drawText(50, 120, QStringLiteral("To Hamburg"));
-        p.drawText(50, 140, QStringLiteral("Boarding 07:35   Departure 08:00   Gate G12"));
-        p.drawImage(QRectF(50, 200, barcode.width(), barcode.height()), barcode);
-    });
-    // The creation date becomes the context of the day of the year the pass prints.
-    return pinCreationDate(pdf, "20240301090000");
-}
-
 QDateTime pdfCreationTime(const QByteArray &pdf)
 {
     std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(pdf));

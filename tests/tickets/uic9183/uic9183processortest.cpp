@@ -30,22 +30,6 @@ QByteArray flex(const FcbTicket &ticket)
     return uic9183Record("U_FLEX", 3, fcbContent(ticket));
 }
 
-struct Text
-{
-    int row;
-    int column;
-    QByteArray text;
-};
-
-QByteArray rct2(const QVector<Text> &texts)
-{
-    QByteArray fields;
-    for (const auto &t : texts) {
-        fields += uic9183LayoutField(t.row, t.column, 1, t.text.size(), t.text);
-    }
-    return uic9183Record("U_TLAY", 1, uic9183LayoutContent("RCT2", texts.size(), fields));
-}
-
 QByteArray message(const QByteArray &payload)
 {
     Uic9183Message m;
@@ -134,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(bool, matches);
         ExtractorDocumentNodeFactory factory;
-        const auto node = factory.createNode(message(head() + rct2({ { 0, 18, "FAHRKARTE" } })));
+        const auto node = factory.createNode(message(head() + uic9183Rct2Record({ { 0, 18, "FAHRKARTE" } })));
         QCOMPARE(node.mimeType(), QStringLiteral("internal/uic9183"));
         ExtractorFilter filter;
         filter.setMimeType(QStringLiteral("internal/uic9183"));
@@ -308,7 +292,7 @@ private Q_SLOTS:
         QFETCH(QString, trainNumber);
         QFETCH(QString, seatNumber);
         const auto data = message(head()
-            + rct2({ { 0, 18, type }, { 3, 1, "10.03.2024" }, { 6, 1, "10.03" }, { 6, 7, "08:05" },
+            + uic9183Rct2Record({ { 0, 18, type }, { 3, 1, "10.03.2024" }, { 6, 1, "10.03" }, { 6, 7, "08:05" },
                 { 6, 13, "Mainz Hbf" }, { 6, 34, "Köln Hbf" }, { 6, 52, "10.03" }, { 6, 58, "09:55" }, { 6, 66, "2" },
                 { 7, 12, "Köln Hbf" }, { 7, 34, "Mainz Hbf" }, { 8, 0, "ZUG 1234 ICE WAGEN 12 PLATZ 45" } }));
         const auto result = extract(data);
@@ -343,7 +327,7 @@ private Q_SLOTS:
         FcbTicket t;
         t.documents.push_back(fcbDocument(seatReservation()));
         const auto result = extract(message(head() + flex(t)
-            + rct2({ { 0, 18, "FAHRKARTE" }, { 3, 1, "02.03.2024" }, { 6, 13, "Basel SBB" },
+            + uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 3, 1, "02.03.2024" }, { 6, 13, "Basel SBB" },
                 { 6, 34, "Frankfurt(Main)Hbf" } })));
         QCOMPARE(result.size(), 2);
         // The flexible content decides the stations for both.

@@ -45,22 +45,6 @@ QByteArray ut(const QByteArray &id, const QByteArray &content)
     return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
 }
 
-struct Text
-{
-    int row;
-    int column;
-    QByteArray text;
-};
-
-QByteArray rct2(const QVector<Text> &texts)
-{
-    QByteArray fields;
-    for (const auto &t : texts) {
-        fields += uic9183LayoutField(t.row, t.column, 1, t.text.size(), t.text);
-    }
-    return uic9183Record("U_TLAY", 1, uic9183LayoutContent("RCT2", texts.size(), fields));
-}
-
 Uic9183Parser parse(const QByteArray &payload, const QByteArray &signer = "1080")
 {
     Uic9183Message m;
@@ -164,10 +148,11 @@ private Q_SLOTS:
             "1154UT", 1, ut("OD", "15.03.2024 08:10") + ut("DO", "16.03.2024 09:20"))
                                 << QDateTime({ 2024, 3, 15 }, { 8, 10 }) << QDateTime({ 2024, 3, 16 }, { 9, 20 });
         QTest::newRow("RCT2, until from the validity line")
-            << rct2({ { 3, 1, "01.03.2024 - 31.03.2024" } }) << QDateTime({ 2024, 3, 1 }, { 0, 0 })
+            << uic9183Rct2Record({ { 3, 1, "01.03.2024 - 31.03.2024" } }) << QDateTime({ 2024, 3, 1 }, { 0, 0 })
             << QDateTime({ 2024, 3, 31 }, { 23, 59, 59 });
         QTest::newRow("RCT2, only a year: the departure")
-            << rct2({ { 3, 1, "2024" }, { 6, 1, "05.03" }, { 6, 7, "07:00" }, { 6, 52, "05.03" }, { 6, 58, "09:00" } })
+            << uic9183Rct2Record(
+                   { { 3, 1, "2024" }, { 6, 1, "05.03" }, { 6, 7, "07:00" }, { 6, 52, "05.03" }, { 6, 58, "09:00" } })
             << QDateTime({ 2024, 3, 5 }, { 7, 0 }) << QDateTime({ 2024, 3, 5 }, { 9, 0 });
         QTest::newRow("nothing") << uic9183Record("XXXXXX", 1, "x") << QDateTime() << QDateTime();
     }
@@ -201,8 +186,8 @@ private Q_SLOTS:
             << QStringLiteral("E. Mustermann") << QString() << QString();
         QTest::newRow("1154UT") << uic9183Record("1154UT", 1, ut("KJ", "Jan Novak")) << QStringLiteral("Jan Novak")
                                 << QString() << QString();
-        QTest::newRow("RCT2") << rct2({ { 0, 52, "Jan Novak" } }) << QStringLiteral("Jan Novak") << QString()
-                              << QString();
+        QTest::newRow("RCT2") << uic9183Rct2Record({ { 0, 52, "Jan Novak" } }) << QStringLiteral("Jan Novak")
+                              << QString() << QString();
     }
     void testPerson()
     {
@@ -247,7 +232,7 @@ private Q_SLOTS:
         QTest::newRow("return takes the outbound arrival's identifier")
             << bl({}, sBlock("016", "Bonn Hbf") + sBlock("036", "8000044") + sBlock("017", "Bonn Hbf")) << QString()
             << QString() << QString() << QStringLiteral("ibnr:8000044") << QStringLiteral("ibnr:8000044");
-        QTest::newRow("RCT2 names") << rct2({ { 0, 14, "FAHRKARTE" }, { 6, 13, "Wien Hbf" } })
+        QTest::newRow("RCT2 names") << uic9183Rct2Record({ { 0, 14, "FAHRKARTE" }, { 6, 13, "Wien Hbf" } })
                                     << QStringLiteral("Wien Hbf") << QString() << QString() << QString() << QString();
     }
     void testStations()
@@ -307,7 +292,7 @@ private Q_SLOTS:
         two.documents.push_back(fcbPassDocument());
         QTest::newRow("two FCB documents: S 014") << flex(two) + bl({}, sBlock("014", "S2")) << QStringLiteral("2");
         QTest::newRow("S 014 without S") << bl({}, sBlock("014", "1")) << QStringLiteral("1");
-        QTest::newRow("RCT2") << rct2({ { 6, 66, "2" } }) << QStringLiteral("2");
+        QTest::newRow("RCT2") << uic9183Rct2Record({ { 6, 66, "2" } }) << QStringLiteral("2");
         QTest::newRow("nothing") << head() << QString();
     }
     void testSeatingType()
@@ -319,7 +304,7 @@ private Q_SLOTS:
 
     void testLayouts()
     {
-        const auto parser = parse(head() + rct2({ { 6, 1, "03.01" } }));
+        const auto parser = parse(head() + uic9183Rct2Record({ { 6, 1, "03.01" } }));
         QCOMPARE(parserProperty(parser, "ticketLayout").value<Uic9183TicketLayout>().type(), QStringLiteral("RCT2"));
         const auto ticket = parserProperty(parser, "rct2Ticket").value<Rct2Ticket>();
         QVERIFY(ticket.isValid());
