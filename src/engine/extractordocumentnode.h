@@ -26,7 +26,9 @@ class ORVANE_EXPORT ExtractorDocumentNode
 {
     Q_GADGET
     Q_PROPERTY(bool isNull READ isNull)
-    Q_PROPERTY(Orvane::ExtractorDocumentNode parent READ parent)
+    // Not stored: writers that walk stored properties (JSON-LD) would climb from the root into an
+    // endless chain of null parents.
+    Q_PROPERTY(Orvane::ExtractorDocumentNode parent READ parent STORED false)
     Q_PROPERTY(QVariantList childNodes READ childNodesVariant)
     Q_PROPERTY(QString mimeType READ mimeType)
     Q_PROPERTY(QJSValue content READ contentJsValue)

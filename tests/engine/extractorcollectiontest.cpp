@@ -14,11 +14,12 @@
 using namespace Orvane;
 
 // Every metadata entry of a folder must load, name an existing script that defines its
-// entry function, use valid patterns and have a name of its own.
+// entry function, use valid patterns and have a name of its own; every script must serve an entry.
 static QStringList checkExtractorFolder(const QString &path)
 {
     QStringList problems;
     QSet<QString> names;
+    QSet<QString> usedScripts;
     QDirIterator it(path, { QStringLiteral("*.json") }, QDir::Files);
     while (it.hasNext()) {
         QFile file(it.next());
@@ -50,6 +51,7 @@ static QStringList checkExtractorFolder(const QString &path)
                     problems.push_back(where + QLatin1String(": invalid pattern ") + filter.pattern());
                 }
             }
+            usedScripts.insert(QFileInfo(ext.scriptFileName()).fileName());
             QFile script(ext.scriptFileName());
             if (ext.scriptFileName().isEmpty() || !script.open(QFile::ReadOnly)) {
                 problems.push_back(where + QLatin1String(": no script"));
@@ -62,6 +64,12 @@ static QStringList checkExtractorFolder(const QString &path)
             } else if (!engine.globalObject().property(ext.scriptFunction()).isCallable()) {
                 problems.push_back(where + QLatin1String(": no function ") + ext.scriptFunction());
             }
+        }
+    }
+    const auto scripts = QDir(path).entryList({ QStringLiteral("*.js") }, QDir::Files);
+    for (const auto &script : scripts) {
+        if (!usedScripts.contains(script)) {
+            problems.push_back(script + QLatin1String(": no entry uses it"));
         }
     }
     problems.sort();
@@ -84,7 +92,8 @@ private Q_SLOTS:
         const auto problems = checkExtractorFolder(
             qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/engine/data/badextractors"));
         const char *expected[] = { "badpattern.json[0]: does not load", "name taken: nofunction",
-            "nofunction.json[0]: no function parseMissing", "noscript.json[0]: does not load" };
+            "nofunction.json[0]: no function parseMissing", "noscript.json[0]: does not load",
+            "unused.js: no entry uses it" };
         QCOMPARE(problems.size(), int(std::size(expected)));
         for (const auto e : expected) {
             QVERIFY2(std::count_if(problems.begin(), problems.end(),

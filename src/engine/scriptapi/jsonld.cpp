@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Orvane;
 
 static constexpr const JsonLdFilterEngine::TypeMapping trainToBusTypes[] = {
@@ -186,17 +188,37 @@ QJSValue JsApi::JsonLd::busToTrainReservation(const QJSValue &busRes) const
 
 QDateTime JsApi::JsonLd::toDateTime(const QString &dtStr, const QJSValue &format, const QJSValue &localeName) const
 {
+    std::vector<QJSValue> enclosingArrays;
+    return toDateTimeNested(dtStr, format, localeName, enclosingArrays);
+}
+
+// Formats nest as deep as a script writes them, but an array that contains itself (directly or
+// further down) would recurse without end: an array already being tried is skipped, and the
+// nesting is bounded for chains of distinct arrays.
+enum : int { MaximumFormatNesting = 8 };
+
+QDateTime JsApi::JsonLd::toDateTimeNested(const QString &dtStr, const QJSValue &format, const QJSValue &localeName,
+    std::vector<QJSValue> &enclosingArrays) const
+{
     if (localeName.isString() && format.isString()) {
         return parseDateTime(dtStr, format.toString(), localeName.toString());
     }
     if (format.isArray()) {
+        const bool enclosing = std::any_of(enclosingArrays.begin(), enclosingArrays.end(),
+            [&format](const QJSValue &array) { return array.strictlyEquals(format); });
+        if (enclosing || enclosingArrays.size() >= MaximumFormatNesting) {
+            return {};
+        }
+        enclosingArrays.push_back(format);
         const auto count = format.property(QStringLiteral("length")).toInt();
         for (int i = 0; i < count; ++i) {
-            const auto dt = toDateTime(dtStr, format.property(quint32(i)), localeName);
+            const auto dt = toDateTimeNested(dtStr, format.property(quint32(i)), localeName, enclosingArrays);
             if (dt.isValid()) {
+                enclosingArrays.pop_back();
                 return dt;
             }
         }
+        enclosingArrays.pop_back();
     } else if (format.isString() && localeName.isArray()) {
         const auto count = localeName.property(QStringLiteral("length")).toInt();
         for (int i = 0; i < count; ++i) {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <vector>
+
 class QJSEngine;
 
 namespace Orvane {
@@ -52,6 +54,8 @@ public:
 private:
     QJSValue newPlace(const QString &typeName) const;
     QDateTime parseDateTime(const QString &dtStr, const QString &format, const QString &localeName) const;
+    QDateTime toDateTimeNested(const QString &dtStr, const QJSValue &format, const QJSValue &localeName,
+        std::vector<QJSValue> &enclosingArrays) const;
 
     QJSEngine *m_engine;
     QDateTime m_contextDate;

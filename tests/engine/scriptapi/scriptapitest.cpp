@@ -1,3 +1,5 @@
+#include "engine/extractordocumentnode.h"
+#include "engine/extractordocumentnodefactory.h"
 #include "engine/scriptapi/bitarray.h"
 #include "engine/scriptapi/bytearray.h"
 #include "engine/scriptapi/jsonld.h"
@@ -160,6 +162,32 @@ private Q_SLOTS:
             = eval(QStringLiteral("JsonLd.toDateTime('12 déc. 2024', ['yyyy-MM-dd', 'd MMM yyyy'], ['de', 'fr'])"));
         QCOMPARE(dt.toDateTime().date(), QDate(2024, 12, 12));
         QVERIFY(!eval(QStringLiteral("JsonLd.toDateTime('12.12.2024', 'dd.MM.yyyy', 42)")).toDateTime().isValid());
+
+        // an array holding itself ends: the inner copy is skipped, the other formats are still tried
+        QCOMPARE(eval(QStringLiteral("var f = ['yyyy']; f.push(f); f.push('dd.MM.yyyy'); f.push([f, [[f]]]);"
+                                     "JsonLd.toDateTime('12.12.2024', f, 'de')"))
+                     .toDateTime()
+                     .date(),
+            QDate(2024, 12, 12));
+        QVERIFY(!eval(QStringLiteral("var g = [[]]; g[0].push(g); g.push(g, g, g); JsonLd.toDateTime('x', g, 'de')"))
+                     .toDateTime()
+                     .isValid());
+    }
+
+    // A node's parent chain never ends (a root's parent is a fresh null node with a parent of its own):
+    // serialising a node walks down its tree only.
+    void testNodeToJson()
+    {
+        ExtractorDocumentNodeFactory factory;
+        auto root = factory.createNode(QStringLiteral("root text"), u"text/plain");
+        auto child = factory.createNode(QStringLiteral("child text"), u"text/plain");
+        root.appendChild(child);
+        m_engine.globalObject().setProperty(QStringLiteral("node"), m_engine.toScriptValue(child));
+        const auto json = eval(QStringLiteral("JSON.stringify(JsonLd.toJson(node)) + JSON.stringify(JsonLd.toJson("
+                                              "[node.parent, node.parent.parent.parent]))"))
+                              .toString();
+        QVERIFY2(json.contains(QLatin1String("\"mimeType\":\"text/plain\"")), qPrintable(json));
+        QVERIFY(json.size() < 2000);
     }
 
     void testBuilders()

@@ -1,0 +1,2 @@
+// no metadata entry names this script
+function main() {}
