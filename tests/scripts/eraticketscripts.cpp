@@ -1,0 +1,135 @@
+// Scripts on ERA SSB and ELB barcodes: thalys, trenitalia, vr, eurostar.
+
+#include "scriptfixture.h"
+
+#include "support/barcoderenderer.h"
+#include "support/ssbbuilder.h"
+
+using namespace Orvane::Test;
+
+static QByteArray aztecImage(const QByteArray &payload)
+{
+    return toPng(renderBarcode(payload, BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3));
+}
+
+static QByteArray pdf417Image(const QByteArray &text)
+{
+    return toPng(renderBarcode(text, BarcodeSymbology::PDF417, BarcodeEncoding::Latin1, 3));
+}
+
+// Thalys: a version 3 reservation from Paris Nord to Bruxelles Midi, issued on day 120 of 2026, travelling
+// 10 days later.
+static QByteArray thalysPayload(int ticketType = 1)
+{
+    auto ssb = SsbBuilder::version3(ticketType, 3018, 1, QStringLiteral("QWERTY12345678"), 6, 120);
+    if (ticketType == 1) {
+        ssb.number(147, 1, 1)
+            .characters(148, QStringLiteral("FRPNO"))
+            .characters(178, QStringLiteral("BEBMI"))
+            .number(208, 9, 10)
+            .number(217, 11, 8 * 60 + 25)
+            .characters(228, QStringLiteral(" 9321"))
+            .number(258, 10, 14)
+            .characters(268, QStringLiteral("063"))
+            .characters(301, QStringLiteral("MEMBERSHIP 30840000012345678"));
+    }
+    return ssb.data();
+}
+
+// Trenitalia: version 2 layout, read partly by the script's own bit positions.
+static QByteArray trenitaliaPayload(int seat, int column, const QString &reference)
+{
+    SsbBuilder ssb(100);
+    ssb.number(0, 4, 2)
+        .number(4, 14, 83)
+        .number(29, 7, 1)
+        .number(43, 9, 135)
+        .number(52, 9, 135)
+        .number(62, 47, 4012345)
+        // the railway writes a leading digit above the seven of the station code
+        .number(110, 30, 18308409)
+        .number(141, 30, 18301700)
+        .number(178, 16, 9543)
+        .number(246, 4, 7)
+        .number(250, 7, seat)
+        .number(259, 4, column)
+        .baseCharacters(270, reference)
+        .number(468, 32, 2718281);
+    return ssb.data();
+}
+
+// VR: a version 1 ticket from Helsinki to Tampere; @p version is written into the version nibble.
+static QByteArray vrPayload(int version = 1, int issuer = 10)
+{
+    SsbBuilder ssb(107);
+    ssb.number(0, 4, version)
+        .number(4, 14, issuer)
+        .number(25, 7, 1)
+        .number(39, 9, 135)
+        .baseCharacters(106, QStringLiteral("HKI"))
+        .sixBitValues(124, { 63, 63 })
+        .baseCharacters(137, QStringLiteral("TPE"))
+        .sixBitValues(155, { 63, 63 })
+        // 07:30
+        .number(167, 6, 16)
+        .number(173, 17, 173)
+        .number(190, 40, 987654321)
+        .number(230, 6, 2)
+        .number(236, 10, 3)
+        .number(246, 7, 42);
+    return ssb.data();
+}
+
+static QByteArray elbPayload(const QByteArray &futureUse)
+{
+    return "eH01ZX4K9Q" // pnr
+           "512345678" // tcn
+           "0211"
+        + futureUse
+        + "AD01006" // adults, children, year digit
+          "120121121" // emission, validity
+          "GBSPXFRPNO" // stations
+          "009014" // train
+          "1234"
+          "121" // departure day
+          "011045" // coach, seat
+          "2"
+          "AB12A1"
+          "0000";
+}
+
+static std::vector<ScriptFixture> fixtures()
+{
+    const auto thalys = QStringLiteral("thalys.js");
+    const auto trenitalia = QStringLiteral("trenitalia.js");
+    const auto vr = QStringLiteral("vr.js");
+    const auto eurostar = QStringLiteral("eurostar.js");
+    const auto ssb = QStringLiteral("parseSsbBarcode");
+    return {
+        { QStringLiteral("thalys ssb reservation"), thalys, QStringLiteral("parseSsbTicket"),
+            [] { return aztecImage(thalysPayload()); } },
+        // not a reservation: the script's empty reservation replaces the processor's
+        { QStringLiteral("thalys ssb rail pass"), thalys, QStringLiteral("parseSsbTicket"),
+            [] { return aztecImage(thalysPayload(2)); } },
+
+        { QStringLiteral("trenitalia ssb seat with column"), trenitalia, QStringLiteral("parseSsb"),
+            [] { return aztecImage(trenitaliaPayload(12, 10, QStringLiteral("XK7P2Q"))); } },
+        { QStringLiteral("trenitalia ssb seat 99 column 9 and reference 000000"), trenitalia,
+            QStringLiteral("parseSsb"), [] { return aztecImage(trenitaliaPayload(99, 9, QStringLiteral("000000"))); } },
+
+        { QStringLiteral("vr ssb version 1"), vr, ssb, [] { return aztecImage(vrPayload()); } },
+        { QStringLiteral("vr ssb claiming version 2"), vr, ssb, [] { return aztecImage(vrPayload(2)); } },
+        // the entry runs but gives nothing: the processor's reservation stands
+        { QStringLiteral("vr ssb version 3"), vr, ssb, [] { return aztecImage(SsbBuilder::version3(2, 10).data()); },
+            false },
+        // "10" must match the whole issuer code, not 1080
+        { QStringLiteral("ssb issuer 1080 is not vr"), vr, ssb, [] { return aztecImage(vrPayload(1, 1080)); }, false },
+
+        { QStringLiteral("eurostar elb"), eurostar, QStringLiteral("parseBarcode"),
+            [] { return pdf417Image(elbPayload("1001912345")); } },
+        { QStringLiteral("elb of another carrier is not eurostar"), eurostar, QStringLiteral("parseBarcode"),
+            [] { return pdf417Image(elbPayload("SNCF123456")); }, false },
+    };
+}
+
+static const ScriptFixtureGroup group(&fixtures);
