@@ -1,0 +1,223 @@
+// Ticket PDFs with UIC 918.3 barcodes, read by the railways' scripts together with the printed itinerary.
+
+#include "uicfixtures.h"
+
+#include "scriptfixture.h"
+
+#include "support/barcoderenderer.h"
+#include "support/ticketpdfbuilder.h"
+
+using namespace Orvane::Test;
+
+// A page with the Aztec code of @p uic at the top right.
+static TicketPdfPage uicPage(const QByteArray &uic)
+{
+    TicketPdfPage page;
+    const auto code = renderBarcode(uic, BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3);
+    page.image(420, 30, 140, 140.0 * code.height() / code.width(), code);
+    return page;
+}
+
+// Columns of one printed line, each at its own position.
+struct Column
+{
+    double x;
+    QString text;
+};
+
+static void row(TicketPdfPage &page, double y, const std::vector<Column> &columns)
+{
+    for (const auto &c : columns) {
+        page.text(c.x, y, c.text, 9);
+    }
+}
+
+static QByteArray dbTicket()
+{
+    return uicMessage("1080",
+        { bl0080({ { "001", "Flexpreis" }, { "009", "1-1-19" }, { "014", "S2" }, { "015", "Frankfurt(Main)Hbf" },
+                     { "016", "Berlin Hbf" }, { "023", "Erika Mustermann" }, { "031", "15.05.2026" }, { "035", "5102" },
+                     { "036", "11006" } },
+            "15052026", "17052026") },
+        "Q7XK2M");
+}
+
+// Outward journey in two legs, the second a bus, and a return journey in one leg.
+static QByteArray dbItinerary()
+{
+    auto page = uicPage(dbTicket());
+    page.text(40, 60, QStringLiteral("Online-Ticket"), 14);
+    page.text(40, 200, QStringLiteral("Auftragsnummer: ZX81QP"), 9);
+    row(page, 230, { { 40, QStringLiteral("Ihre Reiseverbindung und Reservierung Hinfahrt am 15.05.2026") } });
+    row(page, 245,
+        { { 40, QStringLiteral("Halt") }, { 160, QStringLiteral("Datum") }, { 200, QStringLiteral("Zeit") },
+            { 242, QStringLiteral("Gleis") }, { 290, QStringLiteral("Produkte") },
+            { 420, QStringLiteral("Reservierung") } });
+    row(page, 260,
+        { { 40, QStringLiteral("Frankfurt(Main)Hbf") }, { 160, QStringLiteral("15.05.") },
+            { 200, QStringLiteral("ab 10:02") }, { 242, QStringLiteral("7") }, { 290, QStringLiteral("ICE 597") },
+            { 380, QStringLiteral("Wg. 11, Pl. 45 47") } });
+    row(page, 272,
+        { { 40, QStringLiteral("Erfurt Hbf") }, { 160, QStringLiteral("15.05.") }, { 200, QStringLiteral("an 12:20") },
+            { 242, QStringLiteral("3") } });
+    row(page, 290,
+        { { 40, QStringLiteral("Erfurt Hbf") }, { 160, QStringLiteral("15.05.") }, { 200, QStringLiteral("ab 12:40") },
+            { 242, QStringLiteral("B1") }, { 290, QStringLiteral("Bus 231") } });
+    row(page, 302,
+        { { 40, QStringLiteral("Berlin Hbf") }, { 160, QStringLiteral("15.05.") },
+            { 200, QStringLiteral("an 15:10") } });
+    row(page, 302 + 12, { { 40, QStringLiteral("(tief)") } });
+
+    row(page, 340, { { 40, QStringLiteral("Ihre Reiseverbindung und Reservierung R\u00fcckfahrt am 17.05.2026") } });
+    row(page, 355,
+        { { 40, QStringLiteral("Halt") }, { 160, QStringLiteral("Datum") }, { 200, QStringLiteral("Zeit") },
+            { 242, QStringLiteral("Gleis") }, { 290, QStringLiteral("Produkte") },
+            { 420, QStringLiteral("Reservierung") } });
+    row(page, 370,
+        { { 40, QStringLiteral("Berlin Hbf (tief)") }, { 160, QStringLiteral("17.05.") },
+            { 200, QStringLiteral("ab 18:30") }, { 242, QStringLiteral("2") }, { 290, QStringLiteral("ICE 1006") } });
+    row(page, 382,
+        { { 40, QStringLiteral("Frankfurt(Main)Hbf") }, { 160, QStringLiteral("17.05.") },
+            { 200, QStringLiteral("an 22:40") }, { 242, QStringLiteral("9") } });
+    row(page, 420, { { 40, QStringLiteral("Wichtige Nutzungshinweise") } });
+    return ticketPdf({ page });
+}
+
+static QByteArray mail(const QByteArray &from, const QByteArray &contentType, const QByteArray &body)
+{
+    return "From: DB Vertrieb <" + from
+        + ">\r\n"
+          "To: erika@example.org\r\n"
+          "Subject: Ihre Fahrkarte\r\n"
+          "Date: Fri, 01 May 2026 10:00:00 +0200\r\n"
+          "MIME-Version: 1.0\r\n"
+          "Content-Type: "
+        + contentType
+        + "\r\n"
+          "Content-Transfer-Encoding: base64\r\n"
+          "\r\n"
+        + body.toBase64() + "\r\n";
+}
+
+static QByteArray mailWithAttachment(const QByteArray &from, const QByteArray &pdf)
+{
+    return "From: DB Vertrieb <" + from
+        + ">\r\n"
+          "To: erika@example.org\r\n"
+          "Subject: Buchungsbest\xc3\xa4tigung\r\n"
+          "Date: Fri, 01 May 2026 10:00:00 +0200\r\n"
+          "MIME-Version: 1.0\r\n"
+          "Content-Type: multipart/mixed; boundary=\"B\"\r\n"
+          "\r\n"
+          "--B\r\n"
+          "Content-Type: text/plain; charset=utf-8\r\n"
+          "\r\n"
+          "Ihre Reservierung finden Sie im Anhang.\r\n"
+          "--B\r\n"
+          "Content-Type: application/pdf; name=\"reservierung.pdf\"\r\n"
+          "Content-Disposition: attachment; filename=\"reservierung.pdf\"\r\n"
+          "Content-Transfer-Encoding: base64\r\n"
+          "\r\n"
+        + pdf.toBase64() + "\r\n--B--\r\n";
+}
+
+// A reservation without ticket: each leg a departure and an arrival line behind a left label column. The page
+// text aligns columns across lines, so the headings, each longer than the column below, open the gaps.
+static QByteArray dbReservationPdf()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("Reservierung"), 14);
+    row(page, 100,
+        { { 40, QStringLiteral("Fahrtrichtung") }, { 120, QStringLiteral("Bahnhof") }, { 210, QStringLiteral("Datum") },
+            { 262, QStringLiteral("Abfahrt/Ankunft") }, { 345, QStringLiteral("Gleis/Steig") },
+            { 400, QStringLiteral("Zug/Zugnummer") }, { 470, QStringLiteral("Platz") } });
+    row(page, 120,
+        { { 40, QStringLiteral("Hinfahrt") }, { 120, QStringLiteral("K\u00f6ln Hbf") }, { 210, QStringLiteral("20.05.26") },
+            { 262, QStringLiteral("ab 07:10") }, { 345, QStringLiteral("4") }, { 400, QStringLiteral("ICE 10") },
+            { 470, QStringLiteral("2. Klasse, Wg. 7, Pl. 35, Tisch") } });
+    row(page, 134,
+        { { 40, QStringLiteral("Ankunft") }, { 120, QStringLiteral("Berlin Hbf") }, { 262, QStringLiteral("an 11:32") },
+            { 345, QStringLiteral("8") }, { 470, QStringLiteral("Gro\u00dfraum") } });
+    row(page, 160,
+        { { 40, QStringLiteral("R\u00fcckfahrt") }, { 120, QStringLiteral("Berlin Hbf") }, { 210, QStringLiteral("22.05.26") },
+            { 262, QStringLiteral("ab 17:29") }, { 345, QStringLiteral("13") }, { 400, QStringLiteral("ICE 949") },
+            { 470, QStringLiteral("1. Klasse, Wg. 12, Pl. 71, Gang") } });
+    row(page, 174,
+        { { 40, QStringLiteral("Ankunft") }, { 120, QStringLiteral("K\u00f6ln Hbf") }, { 262, QStringLiteral("an 21:55") },
+            { 345, QStringLiteral("5") }, { 470, QStringLiteral("Abteil") } });
+    return ticketPdf({ page });
+}
+
+// The text of a prepared sample mail: the international table layout, train and seat after one comma.
+static const char SampleItinerary[] = "Auftragsnummer: XY12AB\n"
+                                      "\n"
+                                      "Ihre Reiseverbindung und Reservierung Einfache Fahrt am 20.05.2026\n"
+                                      "Halt                 Datum    Zeit     Gleis  Fahrt/Reservierung\n"
+                                      "Hamburg Hbf          20.05.   ab 08:01 13     ICE 703, Wg. 4, Pl. 61\n"
+                                      "Berlin Hbf           20.05.   an 09:45 7\n"
+                                      "Wichtige Nutzungshinweise\n";
+
+static QByteArray calendar(
+    const QByteArray &uid, const QByteArray &start, const QByteArray &end, const QByteArray &description)
+{
+    return "BEGIN:VCALENDAR\r\n"
+           "VERSION:2.0\r\n"
+           "PRODID:-//Fahrplan//DE\r\n"
+           "BEGIN:VEVENT\r\n"
+           "UID:"
+        + uid + "\r\nDTSTAMP:20260501T100000Z\r\nDTSTART" + start + "\r\nDTEND" + end
+        + "\r\n"
+          "SUMMARY:M\xc3\xbcnchen Hbf -> Wien Hbf\r\n"
+        + (description.isEmpty() ? QByteArray() : "DESCRIPTION:" + description + "\r\n")
+        + "END:VEVENT\r\n"
+          "END:VCALENDAR\r\n";
+}
+
+static std::vector<ScriptFixture> fixtures()
+{
+    return {
+        { QStringLiteral("db ticket pdf outward and return"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parsePdf"), [] { return dbItinerary(); } },
+        { QStringLiteral("db reservation pdf in a booking mail"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parseReservation"),
+            [] { return mailWithAttachment("buchungsbestaetigung@bahn.de", dbReservationPdf()); } },
+        // the same PDF from anyone else is not read
+        { QStringLiteral("db reservation pdf from another sender"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parseReservation"),
+            [] { return mailWithAttachment("tickets@rail.example", dbReservationPdf()); }, false },
+        { QStringLiteral("db sample mail text"), QStringLiteral("deutschebahn.js"), QStringLiteral("parseText"),
+            [] { return mail("sample.buchungsbestaetigung@bahn.de", "text/plain; charset=utf-8", SampleItinerary); } },
+        { QStringLiteral("db cancellation"), QStringLiteral("deutschebahn.js"), QStringLiteral("parseCancellation"),
+            [] {
+                return mail("noreply@bahn.de", "text/html; charset=utf-8",
+                    "<html><head><title>Stornierungsbest\xc3\xa4tigung (Auftrag 731562918)</title></head>"
+                    "<body><p>Ihre Fahrkarte wurde storniert.</p></body></html>");
+            } },
+        // a zoned start; the night train's arrival and the next departure fall on the next day
+        { QStringLiteral("db calendar event overnight legs"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parseEvent"),
+            [] {
+                return calendar("bahn20260515223000", ";TZID=Europe/Berlin:20260515T223000",
+                    ";TZID=Europe/Berlin:20260516T104500",
+                    "22:30 M\xc3\xbcnchen Hbf - Gleis 11 (NJ 40490)\\n"
+                    "an 06:10 Salzburg Hbf - Gleis 2\\n"
+                    "06:40 Salzburg Hbf (Bus 7312)\\n"
+                    "an 10:45 Wien Hbf\\n");
+            } },
+        // 23:30 UTC on 15 January is already 16 January in Germany
+        { QStringLiteral("db calendar event starting in utc"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parseEvent"),
+            [] {
+                return calendar("20260115233000@hafas", ":20260115T233000Z", ":20260116T034500Z",
+                    "00:30 M\xc3\xbcnchen Hbf (RJ 60)\\n"
+                    "an 02:10 Salzburg Hbf\\n"
+                    "02:20 Salzburg Hbf (RJ 62)\\n"
+                    "an 04:45 Wien Hbf\\n");
+            } },
+        { QStringLiteral("db calendar event without legs"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parseEvent"),
+            [] { return calendar("bahn20260520080100", ":20260520T080100", ":20260520T120000", {}); } },
+    };
+}
+
+static const ScriptFixtureGroup group(&fixtures);
