@@ -22,7 +22,7 @@ function parseTicket(uic, node) {
 
     const res = node.result[0];
     const block = uic.block('118199');
-    if (!res || !res.reservationFor || !block) {
+    if (!res || !res.reservationFor || !block || !block.contentText) {
         return [];
     }
     const data = JSON.parse(block.contentText);
@@ -30,4 +30,44 @@ function parseTicket(uic, node) {
         res.reservationFor.trainNumber = '' + data.Z;
     }
     return res;
+}
+
+function parsePage(pdf, node, triggerNode) {
+    const page = pdf.pages[triggerNode.location];
+    const text = page.textInRect(0, 0.35, 0.65, 1);
+    const base = triggerNode.result[0];
+    const legRe = /(\S.*\S)  +(\d\d\.\d\d\.\d{4}) +(\d\d:\d\d) +(.*)\n *(\S.*\S)  +(\d\d\.\d\d\.\d{4}) +(\d\d:\d\d)/g;
+    const reservations = [];
+    let leg;
+    while ((leg = legRe.exec(text))) {
+        const trip = JsonLd.newTrainReservation();
+        trip.reservationFor.departureStation.name = leg[1];
+        trip.reservationFor.departureTime = JsonLd.toDateTime(leg[2] + ' ' + leg[3], 'dd.MM.yyyy hh:mm', 'de');
+        trip.reservationFor.trainNumber = leg[4].trim();
+        trip.reservationFor.arrivalStation.name = leg[5];
+        trip.reservationFor.arrivalTime = JsonLd.toDateTime(leg[6] + ' ' + leg[7], 'dd.MM.yyyy hh:mm', 'de');
+        const res = JsonLd.apply(base, trip);
+        // the barcode's identifiers belong to its end stations: a station in between must not take them
+        for (const end of ['departureStation', 'arrivalStation']) {
+            if (base.reservationFor[end] && base.reservationFor[end].name !== trip.reservationFor[end].name) {
+                delete res.reservationFor[end].identifier;
+            }
+        }
+        reservations.push(res);
+    }
+    if (reservations.length > 0) {
+        return reservations;
+    }
+
+    // the barcode abbreviates station names: the page prints them in full for one or two legs
+    const names = page.text.match(/VON +-> NACH.*\n.*? ([A-Z].*) +-> (.*?)  .*\n.*? ([\w\*].*) +-> (.*?)  /);
+    if (!names) {
+        return triggerNode.result;
+    }
+    const results = triggerNode.parent.result;
+    for (let i = 0; i < 2 && i < results.length; ++i) {
+        results[i].reservationFor.departureStation.name = names[1 + 2 * i].trim();
+        results[i].reservationFor.arrivalStation.name = names[2 + 2 * i].trim();
+    }
+    return results;
 }

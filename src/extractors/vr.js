@@ -40,3 +40,22 @@ function parseSsbBarcode(ssb, node) {
 function dayOf(date) {
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
+
+function parseTicket(pdf, node, trigger) {
+    const ssb = trigger.content;
+    if (ssb.trainNumber == 0) {
+        return [];
+    }
+    const text = pdf.pages[trigger.location].text;
+    const trip = text.match(
+        new RegExp('(.*) - (.*)\\n.*(\\d{4}).*?(\\d{2}:\\d{2}).*?(\\d{2}:\\d{2})\\n(.*?' + ssb.trainNumber + ')'));
+    const res = trigger.result[0];
+    res.reservationFor.departureStation.name = trip[1];
+    res.reservationFor.arrivalStation.name = trip[2];
+    // the page prints times without their day: they fall on the barcode's travel day
+    const day = ('' + res.reservationFor.departureDay).substr(0, 10);
+    res.reservationFor.departureTime = JsonLd.toDateTime(day + trip[4], 'yyyy-MM-ddhh:mm', 'en');
+    res.reservationFor.arrivalTime = JsonLd.toDateTime(day + trip[5], 'yyyy-MM-ddhh:mm', 'en');
+    res.reservationFor.trainNumber = trip[6];
+    return res;
+}

@@ -4,6 +4,7 @@
 
 #include "support/barcoderenderer.h"
 #include "support/ssbbuilder.h"
+#include "support/ticketpdfbuilder.h"
 
 using namespace Orvane::Test;
 
@@ -98,6 +99,18 @@ static QByteArray elbPayload(const QByteArray &futureUse)
           "0000";
 }
 
+// A VR ticket page: the route, the day with both times, the train, the barcode beside them.
+static QByteArray vrPdf(const QByteArray &payload)
+{
+    TicketPdfPage page;
+    const auto code = renderBarcode(payload, BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3);
+    page.image(420, 30, 140, 140.0 * code.height() / code.width(), code);
+    page.lines(40, 80,
+        { QStringLiteral("Helsinki - Tampere"), QStringLiteral("Fri 15.05.2026 07:30 09:21"), QStringLiteral("IC 173"),
+            QStringLiteral("Car 3, seat 42") });
+    return ticketPdf({ page });
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto thalys = QStringLiteral("thalys.js");
@@ -125,6 +138,7 @@ static std::vector<ScriptFixture> fixtures()
         // "10" must match the whole issuer code, not 1080
         { QStringLiteral("ssb issuer 1080 is not vr"), vr, ssb, [] { return aztecImage(vrPayload(1, 1080)); }, false },
 
+        { QStringLiteral("vr ticket pdf"), vr, QStringLiteral("parseTicket"), [] { return vrPdf(vrPayload()); } },
         { QStringLiteral("eurostar elb"), eurostar, QStringLiteral("parseBarcode"),
             [] { return pdf417Image(elbPayload("1001912345")); } },
         { QStringLiteral("elb of another carrier is not eurostar"), eurostar, QStringLiteral("parseBarcode"),

@@ -6,7 +6,13 @@
 
 #include "support/barcoderenderer.h"
 #include "support/ticketpdfbuilder.h"
+#include "support/vdvbuilder.h"
 
+#include "tickets/vdv/cvcertificate.h"
+
+#include <QFile>
+
+using namespace Orvane;
 using namespace Orvane::Test;
 
 // A page with the Aztec code of @p uic at the top right.
@@ -83,6 +89,155 @@ static QByteArray dbItinerary()
     return ticketPdf({ page });
 }
 
+// A row whose cells the page text separates by at least two blanks: the page text aligns columns across the
+// lines of a block, so a line of dots above the row, each run longer than the cell below it but narrower on
+// the page, pushes the next cell to the right.
+static void spacedRow(TicketPdfPage &page, double y, const std::vector<Column> &columns)
+{
+    for (size_t i = 0; i + 1 < columns.size(); ++i) {
+        page.text(columns[i].x, y - 9, QString(columns[i].text.size() + 2, QLatin1Char('.')), 9);
+    }
+    row(page, y, columns);
+}
+
+static QByteArray pdfOf(const TicketPdfPage &page)
+{
+    return ticketPdf({ page });
+}
+
+static QByteArray sncbPdf()
+{
+    auto page = uicPage(uicMessage("1088",
+        { flexRecord(
+            openTicket(8814001, 8400058, QStringLiteral("Bruxelles-Midi"), QStringLiteral("Amsterdam Centraal"))) },
+        "SN8K2Q"));
+    page.text(40, 60, QStringLiteral("Internationaal ticket"), 14);
+    spacedRow(page, 220,
+        { { 40, QStringLiteral("15/05/2026 08:13 Bruxelles-Midi -> 09:02 Antwerpen-Centraal") },
+            { 330, QStringLiteral("EC 9215") }, { 400, QStringLiteral("12") }, { 440, QStringLiteral("45") } });
+    spacedRow(page, 250,
+        { { 40, QStringLiteral("15/05/2026 09:12 Antwerpen-Centraal -> 11:05 Amsterdam Centraal") },
+            { 330, QStringLiteral("IC 9227") }, { 400, QStringLiteral("3") }, { 440, QStringLiteral("61") } });
+    return pdfOf(page);
+}
+
+static QByteArray dsbPdf()
+{
+    auto first = uicPage(uicMessage("1186",
+        { flexRecord(openTicket(8600626, 8600053, QStringLiteral("K\u00f8benhavn H"), QStringLiteral("Aarhus H"))) },
+        "DSB123"));
+    first.text(40, 60, QStringLiteral("DSB Billet"), 14);
+    TicketPdfPage second;
+    second.lines(40, 80,
+        { QStringLiteral("Rejseplan"), QStringLiteral("Detaljer"), QStringLiteral("K\u00f8benhavn H Afg: 08:02"),
+            QStringLiteral("Odense St. Ank: 09:17 IC 823 til Aarhus H"), QStringLiteral("Odense St. Afg: 09:25"),
+            QStringLiteral("Aarhus H Ank: 10:55 IC 827 til Aarhus H") });
+    return ticketPdf({ first, second });
+}
+
+static QByteArray oebbPdf()
+{
+    auto page = uicPage(uicMessage("1181",
+        { flexRecord(openTicket(8100002, 8101590, QStringLiteral("Wien Hbf"), QStringLiteral("Innsbruck Hbf"))) },
+        "OE4K7P"));
+    page.text(40, 60, QStringLiteral("Ticket"), 14);
+    // one line of dots above the table opens the gap after the longest station name
+    page.text(40, 321, QString(15, QLatin1Char('.')), 9);
+    row(page, 330, { { 40, QStringLiteral("Wien Hbf") }, { 140, QStringLiteral("15.05.2026 08:30 RJX 662") } });
+    row(page, 345, { { 40, QStringLiteral("Salzburg Hbf") }, { 140, QStringLiteral("15.05.2026 10:52") } });
+    row(page, 370, { { 40, QStringLiteral("Salzburg Hbf") }, { 140, QStringLiteral("15.05.2026 11:08 RJ 564") } });
+    row(page, 385, { { 40, QStringLiteral("Innsbruck Hbf") }, { 140, QStringLiteral("15.05.2026 12:55") } });
+    return pdfOf(page);
+}
+
+static QByteArray europeanSleeperPdf(bool dutch)
+{
+    FcbReservation r;
+    r.trainNum = 453;
+    r.fromStationNum = 8814001;
+    r.toStationNum = 5457076;
+    r.fromName = QStringLiteral("Bruxelles-Midi");
+    r.toName = QStringLiteral("Praha hl.n.");
+    r.departureDate = 14;
+    r.departureTime = 19 * 60 + 22;
+    r.referenceIA5 = "ES987654";
+    auto page = uicPage(uicMessage("5188", { flexRecord({ fcbDocument(r) }) }, "ES987654"));
+    page.lines(40, 200,
+        dutch
+            ? QStringList { QStringLiteral("Nachttrein"), QStringLiteral("Treinnummer ES 453"),
+                QStringLiteral("Boekingscode AB12-CD34"), QStringLiteral("Vertrek 15 mei 2026 19:22 Brussel-Zuid"),
+                QStringLiteral("Aankomst 16 mei 2026 10:04 Praag"), QStringLiteral("Rijtuig 5 Plaats 33") }
+            : QStringList { QStringLiteral("Night train"), QStringLiteral("Train number ES 453"),
+                QStringLiteral("Booking code AB12-CD34"), QStringLiteral("Departure 15 May 2026 19:22 Brussels-South"),
+                QStringLiteral("Arrival 16 May 2026 10:04 Prague"), QStringLiteral("Carriage 5 Place 33") });
+    return pdfOf(page);
+}
+
+static QByteArray congressPdf()
+{
+    auto page = uicPage(uicMessage("9997",
+        { layoutRecord(
+            "RCT2", { { 0, 52, "39C3 Ticket" }, { 3, 1, "27.12.2026" }, { 6, 1, "Leipzig Verkehrsverbund" } }) },
+        "CCC001"));
+    const auto qr = renderBarcode(
+        QByteArray("0123456789abcdef0123456789abcdef01234567"), BarcodeSymbology::QRCode, BarcodeEncoding::Binary, 4);
+    page.image(40, 300, 150, 150, qr);
+    page.text(40, 60, QStringLiteral("Chaos Communication Congress"), 14);
+    return pdfOf(page);
+}
+
+// The test PKI's ticket key and certificate; the test root is registered as the library's root.
+static QByteArray vdvCode(const VdvTicketFields &fields)
+{
+    CvCertificate::setRootCaReference(QByteArray("ORVTR\x01\x24\x01", 8));
+    QFile keys(QStringLiteral(":/testpki/keys.json"));
+    QFile cert(QStringLiteral(":/testpki/ticketcert.bin"));
+    if (!keys.open(QFile::ReadOnly) || !cert.open(QFile::ReadOnly)) {
+        return {};
+    }
+    const auto key = TestRsaKey::fromJson(keys.readAll(), QStringLiteral("ticket"));
+    return vdvBarcode(vdvTicketData(fields), key, cert.readAll(), QByteArray("ORVTA\x01\x24\x01", 8));
+}
+
+static QByteArray bvgPdf()
+{
+    VdvTicketFields fields;
+    fields.kvpOrgId = 6385;
+    fields.productId = 1;
+    fields.validityBegin = QDateTime({ 2026, 5, 15 }, { 9, 0 });
+    fields.validityEnd = QDateTime({ 2026, 5, 15 }, { 11, 0 });
+    auto page = uicPage(vdvCode(fields));
+    page.text(40, 50, QStringLiteral("Einzelfahrschein Berlin AB"), 14);
+    page.text(40, 80, QStringLiteral("G\u00fcltig 2 Stunden"), 9);
+    return pdfOf(page);
+}
+
+static QByteArray dbVdvPdf()
+{
+    VdvTicketFields fields;
+    fields.kvpOrgId = 6260;
+    fields.productId = 1;
+    fields.serviceClass = 1;
+    fields.validityBegin = QDateTime({ 2026, 5, 20 }, { 0, 0 });
+    fields.validityEnd = QDateTime({ 2026, 5, 21 }, { 3, 0 });
+    auto page = uicPage(vdvCode(fields));
+    page.text(40, 60, QStringLiteral("Online-Ticket"), 14);
+    row(page, 230, { { 40, QStringLiteral("Ihre Reiseverbindung und Reservierung Einfache Fahrt am 20.05.2026") } });
+    row(page, 245,
+        { { 40, QStringLiteral("Halt") }, { 160, QStringLiteral("Datum") }, { 200, QStringLiteral("Zeit") },
+            { 242, QStringLiteral("Gleis") }, { 290, QStringLiteral("Produkte") },
+            { 420, QStringLiteral("Reservierung") } });
+    row(page, 260,
+        { { 40, QStringLiteral("N\u00fcrnberg Hbf") }, { 160, QStringLiteral("20.05.") },
+            { 200, QStringLiteral("ab 09:00") }, { 242, QStringLiteral("8") }, { 290, QStringLiteral("RE 4010") },
+            { 380, QStringLiteral("Wg. 2, Pl. 14") } });
+    row(page, 272,
+        { { 40, QStringLiteral("Bamberg") }, { 160, QStringLiteral("20.05.") }, { 200, QStringLiteral("an 09:40") },
+            { 242, QStringLiteral("4") } });
+    row(page, 300, { { 40, QStringLiteral("Wichtige Nutzungshinweise") } });
+    return pdfOf(page);
+}
+
 static QByteArray mail(const QByteArray &from, const QByteArray &contentType, const QByteArray &body)
 {
     return "From: DB Vertrieb <" + from
@@ -132,19 +287,19 @@ static QByteArray dbReservationPdf()
             { 262, QStringLiteral("Abfahrt/Ankunft") }, { 345, QStringLiteral("Gleis/Steig") },
             { 400, QStringLiteral("Zug/Zugnummer") }, { 470, QStringLiteral("Platz") } });
     row(page, 120,
-        { { 40, QStringLiteral("Hinfahrt") }, { 120, QStringLiteral("K\u00f6ln Hbf") }, { 210, QStringLiteral("20.05.26") },
-            { 262, QStringLiteral("ab 07:10") }, { 345, QStringLiteral("4") }, { 400, QStringLiteral("ICE 10") },
-            { 470, QStringLiteral("2. Klasse, Wg. 7, Pl. 35, Tisch") } });
+        { { 40, QStringLiteral("Hinfahrt") }, { 120, QStringLiteral("K\u00f6ln Hbf") },
+            { 210, QStringLiteral("20.05.26") }, { 262, QStringLiteral("ab 07:10") }, { 345, QStringLiteral("4") },
+            { 400, QStringLiteral("ICE 10") }, { 470, QStringLiteral("2. Klasse, Wg. 7, Pl. 35, Tisch") } });
     row(page, 134,
         { { 40, QStringLiteral("Ankunft") }, { 120, QStringLiteral("Berlin Hbf") }, { 262, QStringLiteral("an 11:32") },
             { 345, QStringLiteral("8") }, { 470, QStringLiteral("Gro\u00dfraum") } });
     row(page, 160,
-        { { 40, QStringLiteral("R\u00fcckfahrt") }, { 120, QStringLiteral("Berlin Hbf") }, { 210, QStringLiteral("22.05.26") },
-            { 262, QStringLiteral("ab 17:29") }, { 345, QStringLiteral("13") }, { 400, QStringLiteral("ICE 949") },
-            { 470, QStringLiteral("1. Klasse, Wg. 12, Pl. 71, Gang") } });
+        { { 40, QStringLiteral("R\u00fcckfahrt") }, { 120, QStringLiteral("Berlin Hbf") },
+            { 210, QStringLiteral("22.05.26") }, { 262, QStringLiteral("ab 17:29") }, { 345, QStringLiteral("13") },
+            { 400, QStringLiteral("ICE 949") }, { 470, QStringLiteral("1. Klasse, Wg. 12, Pl. 71, Gang") } });
     row(page, 174,
-        { { 40, QStringLiteral("Ankunft") }, { 120, QStringLiteral("K\u00f6ln Hbf") }, { 262, QStringLiteral("an 21:55") },
-            { 345, QStringLiteral("5") }, { 470, QStringLiteral("Abteil") } });
+        { { 40, QStringLiteral("Ankunft") }, { 120, QStringLiteral("K\u00f6ln Hbf") },
+            { 262, QStringLiteral("an 21:55") }, { 345, QStringLiteral("5") }, { 470, QStringLiteral("Abteil") } });
     return ticketPdf({ page });
 }
 
@@ -178,6 +333,22 @@ static std::vector<ScriptFixture> fixtures()
     return {
         { QStringLiteral("db ticket pdf outward and return"), QStringLiteral("deutschebahn.js"),
             QStringLiteral("parsePdf"), [] { return dbItinerary(); } },
+        { QStringLiteral("db ticket pdf with vdv barcode"), QStringLiteral("deutschebahn.js"),
+            QStringLiteral("parsePdf"), [] { return dbVdvPdf(); } },
+        { QStringLiteral("sncb international ticket pdf"), QStringLiteral("sncb.js"),
+            QStringLiteral("parseInternationalPdf"), [] { return sncbPdf(); } },
+        { QStringLiteral("dsb itinerary on the next page"), QStringLiteral("dsb.js"), QStringLiteral("extractPdf"),
+            [] { return dsbPdf(); } },
+        { QStringLiteral("oebb ticket pdf legs"), QStringLiteral("oebb.js"), QStringLiteral("parsePage"),
+            [] { return oebbPdf(); } },
+        { QStringLiteral("european-sleeper ticket pdf english"), QStringLiteral("european-sleeper.js"),
+            QStringLiteral("parseTicket"), [] { return europeanSleeperPdf(false); } },
+        { QStringLiteral("european-sleeper ticket pdf dutch"), QStringLiteral("european-sleeper.js"),
+            QStringLiteral("parseTicket"), [] { return europeanSleeperPdf(true); } },
+        { QStringLiteral("congress ticket pdf"), QStringLiteral("chaos-communication-congress.js"),
+            QStringLiteral("parsePdf"), [] { return congressPdf(); } },
+        { QStringLiteral("bvg ticket pdf"), QStringLiteral("bvg.js"), QStringLiteral("parsePdfTicket"),
+            [] { return bvgPdf(); } },
         { QStringLiteral("db reservation pdf in a booking mail"), QStringLiteral("deutschebahn.js"),
             QStringLiteral("parseReservation"),
             [] { return mailWithAttachment("buchungsbestaetigung@bahn.de", dbReservationPdf()); } },
