@@ -43,3 +43,33 @@ function parseSsb(ssb, node) {
 function dayOf(date) {
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
+
+function parseEvent(event) {
+    const res = JsonLd.newTrainReservation();
+    const trip = res.reservationFor;
+    trip.departureTime = JsonLd.readQDateTime(event, 'dtStart');
+    trip.arrivalTime = JsonLd.readQDateTime(event, 'dtEnd');
+    trip.departureStation.name = event.location;
+    const description = event.description;
+    const from = description.indexOf(event.location + '-');
+    if (from >= 0) {
+        const start = from + event.location.length + 1;
+        const end = description.indexOf(';', start);
+        trip.arrivalStation.name = description.substring(start, end < 0 ? description.length : end).trim();
+    }
+    const train = description.match(/Train: (.*?),/);
+    if (train) {
+        trip.trainNumber = train[1];
+    }
+    const pnr = description.match(/pnr code ([A-Z0-9]{6})\b/);
+    if (pnr) {
+        res.reservationNumber = pnr[1];
+    }
+    // a seat at the end of a line or of the text ends there as well as before a semicolon
+    const seat = description.match(/Coach (.*?), Position (.*?)(?:;|$)/m);
+    if (seat) {
+        res.reservedTicket.ticketedSeat.seatSection = seat[1];
+        res.reservedTicket.ticketedSeat.seatNumber = seat[2];
+    }
+    return res;
+}

@@ -59,8 +59,10 @@ private:
     {
         QStringList l;
         for (const auto &e : ExtractorRepository().extractors()) {
-            // The built-in compiled extractors are always there; only the loaded scripts are of interest here.
-            if (!e->name().startsWith(QLatin1Char('<'))) {
+            // The built-in compiled extractors and the built-in collection are always there; only the scripts
+            // loaded from the test's folders are of interest here.
+            const auto script = dynamic_cast<const ScriptExtractor *>(e.get());
+            if (script && !script->fileName().startsWith(QLatin1String(":/"))) {
                 l.push_back(e->name());
             }
         }

@@ -32,7 +32,7 @@ static QByteArray thalysPayload(int ticketType = 1)
             .characters(228, QStringLiteral(" 9321"))
             .number(258, 10, 14)
             .characters(268, QStringLiteral("063"))
-            .characters(301, QStringLiteral("MEMBERSHIP 30840000012345678"));
+            .characters(301, QStringLiteral("MEMBER 30840000012345678"));
     }
     return ssb.data();
 }
@@ -111,6 +111,66 @@ static QByteArray vrPdf(const QByteArray &payload)
     return ticketPdf({ page });
 }
 
+// A Thalys ticket page: passenger and PNR at the top, departure and arrival side by side, the dates of issue
+// and of travel on one line, the barcode at the bottom.
+static QByteArray thalysPdf()
+{
+    TicketPdfPage page;
+    page.lines(30, 40, { QStringLiteral("PASSENGER"), QStringLiteral("ERIKA MUSTERMANN") });
+    page.lines(500, 40, { QStringLiteral("PNR"), QStringLiteral("QWXY12") });
+    page.lines(30, 150, { QStringLiteral("PARIS NORD"), QStringLiteral("DEPARTURE AT"), QStringLiteral("08:25") });
+    page.lines(240, 150, { QStringLiteral("BRUXELLES MIDI"), QStringLiteral("ARRIVAL AT"), QStringLiteral("09:47") });
+    page.text(30, 300, QStringLiteral("30/04/2026   10/05/2026"));
+    page.text(30, 320, QStringLiteral("MEMBERSHIP MY THALYS"));
+    const auto code = renderBarcode(thalysPayload(), BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3);
+    page.image(380, 600, 150, 150.0 * code.height() / code.width(), code);
+    return ticketPdf({ page });
+}
+
+static QByteArray thalysMail()
+{
+    const QByteArray html
+        = "<html><body>"
+          "<table class=\"subtitle\"><tr><td>Your booking for 10/05/2026, reference QWXY12</td></tr></table>"
+          "<table class=\"schedule\"><tr><th>From</th><th>To</th></tr>"
+          "<tr><td>Paris Nord</td><td>Bruxelles Midi</td></tr>"
+          "<tr><td>08:25</td><td>09:47</td></tr></table>"
+          "<table class=\"detailtrain\"><tr><td>Train 9321</td><td>1</td><td>Coach 14</td>"
+          "<td>Seat 63</td></tr></table>"
+          "<table class=\"passengername\"><tr><td>Passenger<br/>\nErika Mustermann</td></tr></table>"
+          "<table class=\"qrcode\"><tr><td><img src=\"https://www.thalys.example/barcode/tAZTEC/s4/nBinary/v"
+        + thalysPayload().toBase64() + "/barcode.gif\"/></td></tr></table></body></html>";
+    return "From: Thalys <ticketless@thalys.com>\r\n"
+           "To: erika@example.org\r\n"
+           "Subject: Your e-ticket\r\n"
+           "Date: Thu, 30 Apr 2026 10:00:00 +0200\r\n"
+           "MIME-Version: 1.0\r\n"
+           "Content-Type: text/html; charset=utf-8\r\n"
+           "Content-Transfer-Encoding: base64\r\n"
+           "\r\n"
+        + html.toBase64() + "\r\n";
+}
+
+static QByteArray trenitaliaEvent(const QByteArray &description)
+{
+    return "BEGIN:VCALENDAR\r\n"
+           "VERSION:2.0\r\n"
+           "PRODID:-//Trenitalia//IT\r\n"
+           "BEGIN:VEVENT\r\n"
+           "UID:X7K2PQ-1@trenitalia.example\r\n"
+           "DTSTAMP:20260501T100000Z\r\n"
+           "ORGANIZER:mailto:webmaster@trenitalia.it\r\n"
+           "DTSTART;TZID=Europe/Rome:20260515T083000\r\n"
+           "DTEND;TZID=Europe/Rome:20260515T113000\r\n"
+           "SUMMARY:Roma Termini - Milano Centrale\r\n"
+           "LOCATION:Roma Termini\r\n"
+           "DESCRIPTION:"
+        + description
+        + "\r\n"
+          "END:VEVENT\r\n"
+          "END:VCALENDAR\r\n";
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto thalys = QStringLiteral("thalys.js");
@@ -125,6 +185,14 @@ static std::vector<ScriptFixture> fixtures()
         { QStringLiteral("thalys ssb rail pass"), thalys, QStringLiteral("parseSsbTicket"),
             [] { return aztecImage(thalysPayload(2)); } },
 
+        { QStringLiteral("thalys ticket pdf"), thalys, QStringLiteral("parsePdfTicket"), [] { return thalysPdf(); } },
+        { QStringLiteral("thalys booking mail"), thalys, QStringLiteral("parseReservation"),
+            [] { return thalysMail(); } },
+        { QStringLiteral("trenitalia calendar event"), trenitalia, QStringLiteral("parseEvent"),
+            [] {
+                return trenitaliaEvent("Trip Roma Termini-Milano Centrale; Train: FR 9520, Coach 5, Position 7A\\n"
+                                       "pnr code X7K2PQ; Have a nice trip");
+            } },
         { QStringLiteral("trenitalia ssb seat with column"), trenitalia, QStringLiteral("parseSsb"),
             [] { return aztecImage(trenitaliaPayload(12, 10, QStringLiteral("XK7P2Q"))); } },
         { QStringLiteral("trenitalia ssb seat 99 column 9 and reference 000000"), trenitalia,

@@ -238,6 +238,22 @@ static QByteArray dbVdvPdf()
     return pdfOf(page);
 }
 
+static QByteArray czechPdf(bool reservation)
+{
+    QList<QByteArray> records
+        = { uic9183Record("1154UT", 1, utSubBlock("KK", "K7Q2ZP") + utSubBlock("KJ", "Jan Novak")) };
+    if (reservation) {
+        records.push_back(
+            flexRecord(openTicket(5457076, 5400014, QStringLiteral("Praha hl.n."), QStringLiteral("Brno hl.n."))));
+    }
+    auto page = uicPage(uicMessage("1154", records, "CD4711"));
+    page.text(40, 60, QStringLiteral("Jizdni doklad"), 14);
+    page.lines(40, 200,
+        { QStringLiteral("Praha hl.n. 15.05. 08:12"), QStringLiteral("Pardubice hl.n. 15.05. 09:05 R 871"),
+            QStringLiteral("Pardubice hl.n. 15.05. 09:20"), QStringLiteral("Brno hl.n. 15.05. 11:02 Os 5123") });
+    return pdfOf(page);
+}
+
 static QByteArray mail(const QByteArray &from, const QByteArray &contentType, const QByteArray &body)
 {
     return "From: DB Vertrieb <" + from
@@ -335,6 +351,10 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("parsePdf"), [] { return dbItinerary(); } },
         { QStringLiteral("db ticket pdf with vdv barcode"), QStringLiteral("deutschebahn.js"),
             QStringLiteral("parsePdf"), [] { return dbVdvPdf(); } },
+        { QStringLiteral("czechrailways ticket pdf with reservation"), QStringLiteral("czechrailways.js"),
+            QStringLiteral("parsePdfTicket"), [] { return czechPdf(true); } },
+        { QStringLiteral("czechrailways ticket pdf without reservation"), QStringLiteral("czechrailways.js"),
+            QStringLiteral("parsePdfTicket"), [] { return czechPdf(false); } },
         { QStringLiteral("sncb international ticket pdf"), QStringLiteral("sncb.js"),
             QStringLiteral("parseInternationalPdf"), [] { return sncbPdf(); } },
         { QStringLiteral("dsb itinerary on the next page"), QStringLiteral("dsb.js"), QStringLiteral("extractPdf"),
