@@ -44,6 +44,69 @@ function dayOf(date) {
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
 
+function parsePdf(pdf, node, triggerNode) {
+    const page = pdf.pages[triggerNode.location];
+    const text = page.text;
+    const base = JsonLd.newTrainReservation();
+    base.reservationNumber = text.match(/PNR: (\S+)/)[1];
+    const left = page.textInRect(0, 0.15, 0.33, 0.25);
+    const middle = page.textInRect(0.33, 0.15, 0.65, 0.25);
+    const right = page.textInRect(0.65, 0.15, 1, 0.25);
+    const trip = base.reservationFor;
+    trip.trainNumber = right.match(/(?:Train|Treno|Zug)(?:\/Train)?:[ \n](.*)\n/)[1];
+    const dep = left.match(/(\d{2}:\d{2}) - (\d{2}\/\d{2}\/\d{4})/);
+    trip.departureTime = JsonLd.toDateTime(dep[2] + dep[1], 'dd/MM/yyyyhh:mm', 'it');
+    const arr = middle.match(/(\d{2}:\d{2}) - (\d{2}\/\d{2}\/\d{4})/);
+    trip.arrivalTime = JsonLd.toDateTime(arr[2] + arr[1], 'dd/MM/yyyyhh:mm', 'it');
+    trip.departureStation.name = left.match(
+        /(?:Stazione di Partenza|Departure station|Abfahrtsbahnhof|Gare de départ)(?:\/From)?\n(.*)/)[1];
+    trip.arrivalStation.name = middle.match(
+        /(?:Stazione di Arrivo|Arrival station|Ankunft Bahnhof|Gare d'arrivée)(?:\/To)?\n(.*)/)[1];
+
+    const barcodes = node.findChildNodes({ mimeType: 'internal/era-ssb', field: 'issuerCode', match: '^83$',
+        scope: 'Descendants' }).concat(node.findChildNodes({ mimeType: 'internal/uic9183', field: 'carrierId',
+        match: '83', scope: 'Descendants' }));
+    const passengers = page.textInRect(0, 0.3, 0.27, 1);
+    const passengerRe = /(?:Passenger Name|Nome Passeggero|Nom du Passager)\n(.*)/g;
+    const coachRe = /(?:Coaches|Carrozza|Wagen|Voiture)(?:\/Coach)?: +(\S+)/g;
+    const seatRe = /(\d+) +(\d+[A-F]?) +([A-Z0-9]{6})/g;
+    const reservations = [];
+    let position = 0;
+    for (const barcode of barcodes) {
+        if (barcode.location != triggerNode.location) {
+            continue;
+        }
+        ++position;
+        let res = JsonLd.clone(base);
+        const passenger = passengerRe.exec(passengers);
+        if (passenger) {
+            res.underName.name = passenger[1].replace('--', 'Passenger ' + position);
+        }
+        const coach = coachRe.exec(text);
+        if (coach) {
+            res.reservedTicket.ticketedSeat.seatSection = coach[1];
+        }
+        const result = barcode.result[0];
+        if (result && result['@type'] === 'TrainReservation') {
+            res = JsonLd.apply(result, res);
+        } else if (result) {
+            res.reservedTicket = JsonLd.apply(result, res.reservedTicket);
+        }
+
+        // barcodes whose payload was not read: the seat from the page's coach, seat and code lines
+        const seat = res.reservedTicket.ticketedSeat;
+        let line;
+        seatRe.lastIndex = 0;
+        while (seat && !seat.seatNumber && (line = seatRe.exec(text))) {
+            if (line[1] === seat.seatSection) {
+                seat.seatNumber = line[2];
+            }
+        }
+        reservations.push(res);
+    }
+    return reservations;
+}
+
 function parseEvent(event) {
     const res = JsonLd.newTrainReservation();
     const trip = res.reservationFor;

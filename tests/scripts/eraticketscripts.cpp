@@ -38,7 +38,7 @@ static QByteArray thalysPayload(int ticketType = 1)
 }
 
 // Trenitalia: version 2 layout, read partly by the script's own bit positions.
-static QByteArray trenitaliaPayload(int seat, int column, const QString &reference)
+static QByteArray trenitaliaPayload(int seat, int column, const QString &reference, int coach = 7)
 {
     SsbBuilder ssb(100);
     ssb.number(0, 4, 2)
@@ -51,7 +51,7 @@ static QByteArray trenitaliaPayload(int seat, int column, const QString &referen
         .number(110, 30, 18308409)
         .number(141, 30, 18301700)
         .number(178, 16, 9543)
-        .number(246, 4, 7)
+        .number(246, 4, coach)
         .number(250, 7, seat)
         .number(259, 4, column)
         .baseCharacters(270, reference)
@@ -171,6 +171,32 @@ static QByteArray trenitaliaEvent(const QByteArray &description)
           "END:VCALENDAR\r\n";
 }
 
+// Two passengers on one Trenitalia page; the second barcode has no seat, which the page's seat list gives.
+static QByteArray trenitaliaPdf()
+{
+    TicketPdfPage page;
+    page.text(40, 60, QStringLiteral("PNR: X7K2PQ"));
+    page.lines(40, 140,
+        { QStringLiteral("Stazione di Partenza/From"), QStringLiteral("Roma Termini"),
+            QStringLiteral("08:30 - 15/05/2026") });
+    page.lines(220, 140,
+        { QStringLiteral("Stazione di Arrivo/To"), QStringLiteral("Milano Centrale"),
+            QStringLiteral("11:30 - 15/05/2026") });
+    page.lines(420, 140, { QStringLiteral("Treno/Train:"), QStringLiteral("FR 9520") });
+    page.lines(40, 300, { QStringLiteral("Nome Passeggero"), QStringLiteral("Mario Rossi") });
+    page.text(200, 300, QStringLiteral("Carrozza/Coach: 5"));
+    page.lines(40, 460, { QStringLiteral("Nome Passeggero"), QStringLiteral("--") });
+    page.text(200, 460, QStringLiteral("Carrozza/Coach: 7"));
+    page.text(200, 600, QStringLiteral("7 8B X7K2PQ"));
+    const auto first = renderBarcode(
+        trenitaliaPayload(12, 10, QStringLiteral("X7K2PQ"), 5), BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3);
+    const auto second = renderBarcode(
+        trenitaliaPayload(99, 9, QStringLiteral("X7K2PQ"), 7), BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3);
+    page.image(420, 280, 120, 120, first);
+    page.image(420, 440, 120, 120, second);
+    return ticketPdf({ page });
+}
+
 static std::vector<ScriptFixture> fixtures()
 {
     const auto thalys = QStringLiteral("thalys.js");
@@ -188,6 +214,8 @@ static std::vector<ScriptFixture> fixtures()
         { QStringLiteral("thalys ticket pdf"), thalys, QStringLiteral("parsePdfTicket"), [] { return thalysPdf(); } },
         { QStringLiteral("thalys booking mail"), thalys, QStringLiteral("parseReservation"),
             [] { return thalysMail(); } },
+        { QStringLiteral("trenitalia ticket pdf two passengers"), trenitalia, QStringLiteral("parsePdf"),
+            [] { return trenitaliaPdf(); } },
         { QStringLiteral("trenitalia calendar event"), trenitalia, QStringLiteral("parseEvent"),
             [] {
                 return trenitaliaEvent("Trip Roma Termini-Milano Centrale; Train: FR 9520, Coach 5, Position 7A\\n"
