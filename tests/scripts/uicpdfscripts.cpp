@@ -5,6 +5,7 @@
 #include "scriptfixture.h"
 
 #include "support/barcoderenderer.h"
+#include "support/rawpdfwriter.h"
 #include "support/ticketpdfbuilder.h"
 #include "support/vdvbuilder.h"
 
@@ -254,6 +255,42 @@ static QByteArray czechPdf(bool reservation)
     return pdfOf(page);
 }
 
+// MÁV prints its legs with an arrow, which WinAnsi Helvetica lacks: a dash drawn with the arrow as its
+// actual text. The line of dots opens the gap before the train.
+static QByteArray mavPdf()
+{
+    RawPdfWriter writer;
+    RawPdfWriter::Page page;
+    const auto code = renderBarcode(
+        uicMessage("1155",
+            { flexRecord(openTicket(5510017, 8101003, QStringLiteral("Budapest-Keleti"), QStringLiteral("Wien Hbf"))),
+                layoutRecord("RCT2", { { 14, 1, "ZUGBINDUNG: 42 RJX" } }) }),
+        BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3)
+                          .convertToFormat(QImage::Format_Grayscale8);
+    QByteArray samples;
+    for (int y = 0; y < code.height(); ++y) {
+        samples.append(reinterpret_cast<const char *>(code.constScanLine(y)), code.width());
+    }
+    const int image = writer.addImage(code.width(), code.height(), "/DeviceGray", 8, samples, true);
+    page.resources = "/XObject << /Im1 " + QByteArray::number(image) + " 0 R >>";
+    page.content = "q 140 0 0 140 420 670 cm /Im1 Do Q\n"
+                   "BT /F1 14 Tf 40 780 Td (Menetjegy) Tj ET\n"
+                   "BT /F1 9 Tf 40 611 Td (..................................................) Tj ET\n";
+    const char *legs[][3] = { { "15.05. 06:40 Budapest-Keleti ", " 09:10 Hegyeshalom", "RJX 42" },
+        { "15.05. 09:20 Hegyeshalom ", " 10:22 Wien Hbf", "RJX 142" } };
+    int y = 600;
+    for (const auto &leg : legs) {
+        page.content += "BT /F1 9 Tf 40 " + QByteArray::number(y) + " Td (" + leg[0]
+            + ") Tj /Span << /ActualText <FEFF2192> >> BDC (-) Tj EMC (" + leg[1] + ") Tj ET\n" + "BT /F1 9 Tf 330 "
+            + QByteArray::number(y) + " Td (" + leg[2] + ") Tj ET\n";
+        y -= 14;
+    }
+    writer.addPage(page);
+    writer.setInfo("CreationDate", "(D:20260501120000Z)");
+    writer.setInfo("ModDate", "(D:20260501120000Z)");
+    return writer.write();
+}
+
 static QByteArray mail(const QByteArray &from, const QByteArray &contentType, const QByteArray &body)
 {
     return "From: DB Vertrieb <" + from
@@ -355,6 +392,8 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("parsePdfTicket"), [] { return czechPdf(true); } },
         { QStringLiteral("czechrailways ticket pdf without reservation"), QStringLiteral("czechrailways.js"),
             QStringLiteral("parsePdfTicket"), [] { return czechPdf(false); } },
+        { QStringLiteral("mav international ticket pdf"), QStringLiteral("mav.js"),
+            QStringLiteral("parseInternationalTicket"), [] { return mavPdf(); } },
         { QStringLiteral("sncb international ticket pdf"), QStringLiteral("sncb.js"),
             QStringLiteral("parseInternationalPdf"), [] { return sncbPdf(); } },
         { QStringLiteral("dsb itinerary on the next page"), QStringLiteral("dsb.js"), QStringLiteral("extractPdf"),
