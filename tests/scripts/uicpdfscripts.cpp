@@ -151,6 +151,22 @@ static QByteArray oebbPdf()
     return pdfOf(page);
 }
 
+// No leg table: the page prints the barcode's abbreviated stations in full under "VON -> NACH".
+static QByteArray oebbPdfWithoutLegs()
+{
+    auto page = uicPage(uicMessage("1181",
+        { flexRecord(openTicket(8100002, 8101590, QStringLiteral("Wien Hbf"), QStringLiteral("Innsbruck Hbf"))) },
+        "OE4K7P"));
+    page.text(40, 60, QStringLiteral("Ticket"), 14);
+    page.text(40, 321, QString(50, QLatin1Char('.')), 9);
+    row(page, 330, { { 40, QStringLiteral("VON -> NACH") }, { 330, QStringLiteral("KL") } });
+    row(page, 345,
+        { { 40, QStringLiteral("1 WIEN HAUPTBAHNHOF -> INNSBRUCK HAUPTBAHNHOF") }, { 330, QStringLiteral("2") } });
+    row(page, 360,
+        { { 40, QStringLiteral("2 INNSBRUCK HAUPTBAHNHOF -> WIEN HAUPTBAHNHOF") }, { 330, QStringLiteral("2") } });
+    return pdfOf(page);
+}
+
 static QByteArray europeanSleeperPdf(bool dutch)
 {
     FcbReservation r;
@@ -400,6 +416,8 @@ static std::vector<ScriptFixture> fixtures()
             [] { return dsbPdf(); } },
         { QStringLiteral("oebb ticket pdf legs"), QStringLiteral("oebb.js"), QStringLiteral("parsePage"),
             [] { return oebbPdf(); } },
+        { QStringLiteral("oebb ticket pdf station names in full"), QStringLiteral("oebb.js"),
+            QStringLiteral("parsePage"), [] { return oebbPdfWithoutLegs(); } },
         { QStringLiteral("european-sleeper ticket pdf english"), QStringLiteral("european-sleeper.js"),
             QStringLiteral("parseTicket"), [] { return europeanSleeperPdf(false); } },
         { QStringLiteral("european-sleeper ticket pdf dutch"), QStringLiteral("european-sleeper.js"),
