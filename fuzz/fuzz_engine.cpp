@@ -1,5 +1,6 @@
-// The whole engine on arbitrary bytes. The first byte chooses how the input is announced (low four bits: no hint,
-// a MIME type or a file name) and whether images are scanned thoroughly (bit 4); the rest is the data. Extractor
+// The whole engine on arbitrary bytes. The first byte chooses how the input is announced (its low four bits and
+// bits 5 to 7 index the table: no hint, a MIME type or a file name) and whether images are scanned thoroughly
+// (bit 4); the rest is the data. Extractor
 // scripts run as for any caller, under their watchdog.
 #include "fuzzsupport.h"
 
@@ -34,6 +35,15 @@ constexpr InputKind inputKinds[] = {
     { u"ticket.eml", u"" },
     { u"pass.pkpass", u"" },
     { u"ticket.jpg", u"" },
+    // Kinds 16 and up: bit 5 set.
+    { u"", u"internal/uic9183" },
+    { u"", u"internal/vdv" },
+    { u"", u"internal/era-ssb" },
+    { u"", u"internal/era-elb" },
+    { u"", u"application/vnd.apple.pkpass" },
+    { u"", u"image/jpeg" },
+    { u"ticket.pdf", u"" },
+    { u"trip.itinerary", u"" },
 };
 constexpr std::size_t inputKindCount = sizeof(inputKinds) / sizeof(inputKinds[0]);
 
@@ -53,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1) {
         return 0;
     }
-    const auto &kind = inputKinds[(data[0] & 0x0f) % inputKindCount];
+    const auto &kind = inputKinds[((data[0] & 0x0f) | ((data[0] & 0xe0) >> 1)) % inputKindCount];
     engine->clear();
     engine->setHints((data[0] & 0x10) ? ExtractorEngine::ThoroughImageScan : ExtractorEngine::Hints());
     engine->setContextDate(QDateTime({ 2026, 6, 1 }, { 12, 0 }, QTimeZone::utc()));

@@ -96,6 +96,9 @@ class ORVANE_EXPORT ZuPacker
 public:
     /// The largest uncompressed member size read; larger members are skipped.
     static constexpr qint64 MaxEntrySize = 64 * 1024 * 1024;
+    /// The most members an archive read may list; one that says it holds more is not opened. The index of a
+    /// member costs some 500 bytes before any of it is read, so a million of them would take half a gigabyte.
+    static constexpr qint64 MaxEntryCount = 100000;
 
     virtual ~ZuPacker();
     ZuPacker(const ZuPacker &) = delete;

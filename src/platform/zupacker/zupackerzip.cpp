@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <vector>
 
 static constexpr uint DefaultFilePermissions = 0100644;
@@ -51,6 +52,44 @@ public:
     std::vector<QByteArray> written;
     int writtenCount = 0;
 };
+
+namespace {
+quint64 readLE(const QByteArray &data, qint64 offset, int size)
+{
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | uchar(data[int(offset + i)]);
+    }
+    return value;
+}
+
+// The largest member count any end-of-central-directory record in the tail of @p data states, looking
+// through to the ZIP64 record where there is one. libzip may settle on any of these records, and it indexes
+// every member when it opens the archive, so each one counts.
+quint64 statedEntryCount(const QByteArray &data)
+{
+    constexpr qint64 RecordSize = 22;
+    constexpr qint64 LocatorSize = 20;
+    constexpr qint64 Zip64RecordSize = 56;
+    quint64 largest = 0;
+    const qint64 size = data.size();
+    const qint64 first = std::max<qint64>(0, size - RecordSize - 0xffff);
+    for (qint64 pos = size - RecordSize; pos >= first; --pos) {
+        if (readLE(data, pos, 4) != 0x06054b50) {
+            continue;
+        }
+        quint64 count = std::max(readLE(data, pos + 8, 2), readLE(data, pos + 10, 2));
+        if (pos >= LocatorSize && readLE(data, pos - LocatorSize, 4) == 0x07064b50) {
+            const quint64 record = readLE(data, pos - LocatorSize + 8, 8);
+            if (record <= quint64(size - Zip64RecordSize) && readLE(data, qint64(record), 4) == 0x06064b50) {
+                count = std::max({ count, readLE(data, qint64(record) + 24, 8), readLE(data, qint64(record) + 32, 8) });
+            }
+        }
+        largest = std::max(largest, count);
+    }
+    return largest;
+}
+} // namespace
 
 QByteArray ZuPackerZipPrivate::readTarget()
 {
@@ -103,6 +142,12 @@ bool ZuPackerZip::openArchive(QIODevice::OpenMode mode, const QByteArray &data)
     };
 
     if (mode == QIODevice::ReadOnly) {
+        if (const auto count = statedEntryCount(data); count > quint64(MaxEntryCount)) {
+            qCWarning(ZuPackerLog) << "refusing an archive of" << count << "members";
+            setErrorString(QStringLiteral("Too many members in the archive"));
+            zip_error_fini(&error);
+            return false;
+        }
         d->data = data;
         auto source = zip_source_buffer_create(d->data.constData(), zip_uint64_t(d->data.size()), 0, &error);
         if (source) {

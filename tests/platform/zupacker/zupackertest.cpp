@@ -198,6 +198,54 @@ private Q_SLOTS:
         QVERIFY(zip.directory()->entries().isEmpty());
     }
 
+    void testStatedMemberCount_data()
+    {
+        QTest::addColumn<quint64>("count");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the members there are") << quint64(2) << true;
+        QTest::newRow("a million") << quint64(1000000) << false;
+    }
+    void testStatedMemberCount()
+    {
+        // Two members, with ZIP64 end records in front of the plain one, whose counts defer to them.
+        QFETCH(quint64, count);
+        QFETCH(bool, opens);
+        auto data = rawZip({ { "a", "1" }, { "b", "2" } });
+        const int end = data.size() - 22;
+        const auto centralSize = data.mid(end + 12, 4);
+        const auto centralOffset = data.mid(end + 16, 4);
+        QByteArray zip64;
+        put32(zip64, 0x06064b50);
+        put32(zip64, 44);
+        put32(zip64, 0);
+        put32(zip64, 45 | (45 << 16));
+        put32(zip64, 0);
+        put32(zip64, 0);
+        for (int i = 0; i < 2; ++i) {
+            put32(zip64, quint32(count));
+            put32(zip64, quint32(count >> 32));
+        }
+        zip64 += centralSize + QByteArray(4, '\0') + centralOffset + QByteArray(4, '\0');
+        put32(zip64, 0x07064b50);
+        put32(zip64, 0);
+        put32(zip64, quint32(end));
+        put32(zip64, 0);
+        put32(zip64, 1);
+        data.insert(end, zip64);
+        data[end + zip64.size() + 8] = data[end + zip64.size() + 9] = data[end + zip64.size() + 10]
+            = data[end + zip64.size() + 11] = '\xff';
+
+        if (!opens) {
+            QTest::ignoreMessage(QtWarningMsg, "refusing an archive of 1000000 members");
+        }
+        QBuffer buffer;
+        buffer.setData(data);
+        ZuPackerZip zip(&buffer);
+        QCOMPARE(zip.open(QIODevice::ReadOnly), opens);
+        QCOMPARE(zip.directory()->entries(),
+            opens ? QStringList({ QStringLiteral("a"), QStringLiteral("b") }) : QStringList());
+    }
+
     void testMissingFile()
     {
         ZuPackerZip zip(QStringLiteral("/nonexistent/dir/x.zip"));
