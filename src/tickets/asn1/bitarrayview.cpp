@@ -31,9 +31,10 @@ uint64_t BitArrayView::valueAtMSB(uint64_t offset, uint64_t n) const
 
 QByteArray BitArrayView::byteArrayAt(uint64_t offset, uint64_t count) const
 {
-    QByteArray result;
-    result.resize(int(count));
+    // Zeros past the end, so only the bytes that reach into the data are assembled.
+    QByteArray result(int(count), '\0');
     char *out = result.data();
+    const auto reach = offset / 8 < m_size ? std::min<uint64_t>(count, m_size - offset / 8) : 0;
     uint64_t k = 0;
     if (offset % 8 == 0) {
         // Aligned bytes inside the data are copied as they are.
@@ -46,7 +47,7 @@ QByteArray BitArrayView::byteArrayAt(uint64_t offset, uint64_t count) const
     }
     // Unaligned: each byte from the tail of one data byte and the head of the next.
     const auto shift = offset % 8;
-    for (; k < count; ++k) {
+    for (; k < reach; ++k) {
         const auto index = offset / 8 + k;
         const unsigned high = index < m_size ? m_data[index] : 0;
         const unsigned low = shift != 0 && index + 1 < m_size ? m_data[index + 1] : 0;

@@ -86,12 +86,15 @@ QByteArray UPERDecoder::readIA5StringData(int64_t length)
     if (length <= 0) {
         return result;
     }
-    result.resize(int(length));
+    // Characters past the end of the data are zeros: only those inside it are read bit by bit.
+    result = QByteArray(int(length), '\0');
+    const auto end = m_data.size();
+    const auto inside = m_offset < end ? std::min<uint64_t>(uint64_t(length), (end - m_offset + 6) / 7) : 0;
     char *out = result.data();
-    for (int i = 0; i < result.size(); ++i) {
-        out[i] = char(m_data.valueAtMSB(m_offset, 7));
-        m_offset += 7;
+    for (uint64_t i = 0; i < inside; ++i) {
+        out[i] = char(m_data.valueAtMSB(m_offset + 7 * i, 7));
     }
+    m_offset += 7 * uint64_t(length);
     return result;
 }
 
@@ -186,13 +189,22 @@ bool UPERDecoder::takeListElement()
         stop("More than 100000 list elements, not implemented.");
         return false;
     }
+    // An element past the end is made of zero bits: a truncated payload has a few, a count read from garbage
+    // asks for thousands of elements that all look the same. An element may take no bits: strictly past the end.
+    if (m_offset > m_data.size() && m_pastEndElements++ >= MaximumListElementsPastEnd) {
+        stop("More than 1000 list elements past the end of the data, not implemented.");
+        return false;
+    }
     ++m_listElements;
     return true;
 }
 
 int UPERDecoder::reservation(int64_t count) const
 {
-    return int(std::clamp<int64_t>(count, 0, MaximumListElements - m_listElements));
+    const auto allowed = m_offset > m_data.size()
+        ? std::min(MaximumListElements - m_listElements, MaximumListElementsPastEnd - m_pastEndElements)
+        : MaximumListElements - m_listElements;
+    return int(std::clamp<int64_t>(count, 0, std::max<int64_t>(allowed, 0)));
 }
 
 void UPERDecoder::stop(const char *message)

@@ -124,9 +124,10 @@ public:
     bool hasError() const { return !m_error.isEmpty(); }
     QByteArray errorMessage() const { return m_error; }
 
-    /// Bounds on the work one payload can cause: nested lists and CHOICEs, and list elements in all.
+    /// Bounds on the work one payload can cause: nested lists and CHOICEs, list elements in all and past the end.
     static constexpr int MaximumNestingDepth = 32;
     static constexpr int64_t MaximumListElements = 100000;
+    static constexpr int64_t MaximumListElementsPastEnd = 1000;
 
 private:
     template <typename T> QVariant decodeAlternative()
@@ -148,6 +149,7 @@ private:
     QByteArray m_error;
     int m_depth = 0;
     int64_t m_listElements = 0;
+    int64_t m_pastEndElements = 0;
     // Once a bound is hit, lists and CHOICEs read nothing more and the error that says why stays.
     bool m_stopped = false;
 };

@@ -347,16 +347,30 @@ private Q_SLOTS:
 
     void testListElementBound()
     {
-        // Fragment headers announce 65,536 elements each, read from zero bits: the second list hits the bound.
-        const QByteArray data("\xC4\xC4\xC4", 3);
+        // Fragment headers announce 65,536 one-bit elements each, all inside the data: the second list hits the bound.
+        const QByteArray elements(8192, '\xFF');
+        const QByteArray data = "\xC4" + elements + "\xC4" + elements + "\xC4";
         auto decoder = decoderFor(data);
         QCOMPARE(decoder.readSequenceOfConstrainedWholeNumber(0, 1).size(), 65536);
         QVERIFY(!decoder.hasError());
-        decoder.seek(8);
-        QCOMPARE(decoder.readSequenceOf<Word>().size(), 100000 - 65536);
+        const auto second = decoder.readSequenceOfConstrainedWholeNumber(0, 1);
+        QCOMPARE(second.size(), 100000 - 65536);
+        QCOMPARE(second.last(), 1);
         QVERIFY(decoder.errorMessage().endsWith(": More than 100000 list elements, not implemented."));
-        decoder.seek(16);
+        decoder.seek(8 + 65536);
         QVERIFY(decoder.readSequenceOfUtf8String().isEmpty());
+    }
+
+    void testListElementBoundPastTheEnd()
+    {
+        // 1,024 words announced by the only two bytes: the first starts at the end of the data, not yet past it.
+        const QByteArray data("\x84\x00", 2);
+        auto decoder = decoderFor(data);
+        QCOMPARE(decoder.readSequenceOf<Word>().size(), 1001);
+        QVERIFY(decoder.errorMessage().endsWith(
+            ": More than 1000 list elements past the end of the data, not implemented."));
+        decoder.seek(0);
+        QVERIFY(decoder.readSequenceOfIA5String().isEmpty());
     }
 };
 
