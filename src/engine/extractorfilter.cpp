@@ -11,6 +11,10 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Orvane;
 
 namespace Orvane {
@@ -151,12 +155,57 @@ ExtractorFilter ExtractorFilter::fromJSValue(const QJSValue &js)
     return f;
 }
 
+static bool isValidUtf16(const QString &text)
+{
+    const auto *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const auto *end = begin + text.size();
+    // Surrogates are rare: a run of characters none of which is in D800-DFFF needs no closer look.
+    const auto *p = begin;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, mask), surrogate)) != 0) {
+            break;
+        }
+    }
+#endif
+    for (; p != end; ++p) {
+        if ((*p & 0xFC00) == 0xD800 && p + 1 != end && (p[1] & 0xFC00) == 0xDC00) {
+            ++p;
+        } else if ((*p & 0xF800) == 0xD800) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ExtractorFilter::matches(const QString &data) const
 {
     if (!d->pattern.isValid()) {
         qCDebug(logCategory) << d->pattern.errorString() << d->pattern.pattern();
     }
-    return d->pattern.match(data).hasMatch();
+    // The regular expression library checks the whole subject for valid UTF-16 on every match, which for a long
+    // text costs far more than an anchored pattern's match. The filters of a node see its text one after another,
+    // so the text checked last is kept with its answer: a buffer of its own (not raw data) that we hold a
+    // reference to cannot be freed or written to (a write detaches from it), so the same buffer and size mean the
+    // same text.
+    thread_local QString checkedText;
+    thread_local bool checkedTextValid = false;
+    bool valid = false;
+    if (const_cast<QString &>(data).data_ptr()->alloc == 0) { // data_ptr() only reads
+        valid = isValidUtf16(data);
+    } else {
+        if (checkedText.constData() != data.constData() || checkedText.size() != data.size()) {
+            checkedTextValid = isValidUtf16(data);
+            checkedText = data;
+        }
+        valid = checkedTextValid;
+    }
+    const auto options
+        = valid ? QRegularExpression::DontCheckSubjectStringMatchOption : QRegularExpression::NoMatchOption;
+    return d->pattern.match(data, 0, QRegularExpression::NormalMatch, options).hasMatch();
 }
 
 bool ExtractorFilter::nodeTest(const ExtractorDocumentNode &node) const

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Orvane;
 
 static bool isControl(unsigned char b)
@@ -19,30 +23,28 @@ bool TextDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringVi
 
 bool TextDocumentProcessor::isPlainText(const QByteArray &encodedData)
 {
-    // Eight bytes at a time: a word without a byte below 32 and without 127 needs no closer look, and text is
-    // mostly such words (only line ends and tabs are below 32). Reading the bytes one by one cost more than
-    // decoding them afterwards.
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t highs = 0x8080808080808080ull;
     const char *data = encodedData.constData();
     const auto size = size_t(encodedData.size());
     size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        // Exact for "some byte is below 32" (bytes from 128 up are masked out by ~word) and for "some byte is 127".
-        const uint64_t below32 = (word - ones * 32) & ~word & highs;
-        const uint64_t del = word ^ (ones * 127);
-        const uint64_t is127 = (del - ones) & ~del & highs;
-        if (!(below32 | is127)) {
-            continue;
-        }
-        for (size_t j = i; j < i + 8; ++j) {
-            if (isControl(static_cast<unsigned char>(data[j]))) {
-                return false;
-            }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, exactly: a control byte is below 32 but not 9 to 13 (signed compares, so bytes from
+    // 128 up, which are negative, are taken out first), or 127. Reading the bytes one by one cost more than
+    // decoding them afterwards.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi8(32);
+    const __m128i tab = _mm_set1_epi8(8);
+    const __m128i carriageReturn = _mm_set1_epi8(14);
+    const __m128i del = _mm_set1_epi8(127);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i below32 = _mm_andnot_si128(_mm_cmplt_epi8(bytes, zero), _mm_cmplt_epi8(bytes, space));
+        const __m128i whitespace = _mm_and_si128(_mm_cmpgt_epi8(bytes, tab), _mm_cmplt_epi8(bytes, carriageReturn));
+        const __m128i control = _mm_or_si128(_mm_andnot_si128(whitespace, below32), _mm_cmpeq_epi8(bytes, del));
+        if (_mm_movemask_epi8(control) != 0) {
+            return false;
         }
     }
+#endif
     for (; i < size; ++i) {
         if (isControl(static_cast<unsigned char>(data[i]))) {
             return false;

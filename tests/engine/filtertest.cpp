@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <vector>
+
 using namespace Orvane;
 
 // JSON written with single quotes, to keep the fixtures readable
@@ -131,6 +133,49 @@ private Q_SLOTS:
         QVERIFY(!f.matches(QStringLiteral("DLH123")));
         f.setPattern(QStringLiteral("("));
         QVERIFY(!f.matches(QStringLiteral("(")));
+    }
+
+    void testTextMatchUtf16_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matched");
+        const QString filler(40, QLatin1Char('a'));
+        QTest::newRow("plain") << filler + QStringLiteral("xyz") << true;
+        QTest::newRow("pair") << filler + QString::fromUtf8("\xF0\x9F\x9A\x86xyz") << true;
+        QTest::newRow("lone high") << filler + QChar(0xD83D) + QStringLiteral("xyz") << false;
+        QTest::newRow("lone low") << QChar(0xDE86) + filler + QStringLiteral("xyz") << false;
+        QTest::newRow("high at the end") << QStringLiteral("xyz") + filler + QChar(0xD83D) << false;
+        QTest::newRow("swapped pair") << filler + QChar(0xDE86) + QChar(0xD83D) + QStringLiteral("xyz") << false;
+    }
+    void testTextMatchUtf16()
+    {
+        // Text that is not valid UTF-16 never matches (the expression library refuses it) and must not be handed
+        // to it unchecked.
+        QFETCH(QString, text);
+        QFETCH(bool, matched);
+        ExtractorFilter f;
+        f.setPattern(QStringLiteral("xyz"));
+        QCOMPARE(f.matches(text), matched);
+        QCOMPARE(f.matches(text), matched);
+    }
+
+    void testTextMatchChangedText()
+    {
+        // The same buffer seen again is not checked again: a text changed in place or raw data reused must be.
+        ExtractorFilter f;
+        f.setPattern(QStringLiteral("xyz"));
+        QString text = QString(100, QLatin1Char('a')) + QStringLiteral("xyz");
+        QVERIFY(f.matches(text));
+        text[3] = QChar(0xD800);
+        QVERIFY(!f.matches(text));
+
+        std::vector<ushort> buffer(100, 'a');
+        buffer[50] = 'x';
+        buffer[51] = 'y';
+        buffer[52] = 'z';
+        QVERIFY(f.matches(QString::fromRawData(reinterpret_cast<const QChar *>(buffer.data()), 100)));
+        buffer[3] = 0xD800;
+        QVERIFY(!f.matches(QString::fromRawData(reinterpret_cast<const QChar *>(buffer.data()), 100)));
     }
 
     void testScopes()

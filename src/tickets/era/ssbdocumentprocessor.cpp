@@ -54,13 +54,13 @@ bool SsbDocumentProcessor::acceptsData(const QByteArray &encodedData, QStringVie
     if (encodedData.startsWith("#UT")) {
         return false;
     }
-    // The cheap test looks only at the length and the first byte, so any text of the right length that starts
-    // with a digit or "<" would pass; a signed binary ticket without a single control byte does not occur.
-    if (TextDocumentProcessor::isPlainText(encodedData)) {
+    if (!SSBv3Ticket::maybeSSB(encodedData) && !SSBv2Ticket::maybeSSB(encodedData)
+        && !SSBv1Ticket::maybeSSB(encodedData)) {
         return false;
     }
-    return SSBv3Ticket::maybeSSB(encodedData) || SSBv2Ticket::maybeSSB(encodedData)
-        || SSBv1Ticket::maybeSSB(encodedData);
+    // The cheap test looks only at the length and the first byte, so any text of the right length that starts
+    // with a digit or "<" would pass; a signed binary ticket without a single control byte does not occur.
+    return !TextDocumentProcessor::isPlainText(encodedData);
 }
 
 ExtractorDocumentNode SsbDocumentProcessor::nodeFromData(const QByteArray &encodedData) const
