@@ -250,8 +250,9 @@ bool ExtractorFilter::matchesInScope(
 
     const auto sizeBefore = matches.size();
     bool childrenSearched = false;
-    const auto result = node.result();
-    if (d->mimeType == jsonLd && !result.isEmpty()) {
+    // The result is copied only for the filters that look into it.
+    const auto result = d->mimeType == jsonLd ? node.result() : ExtractorResult();
+    if (!result.isEmpty()) {
         bool found = false;
         if (walk == Walk::Descendants && collect) {
             for (const auto &child : node.childNodes()) {
