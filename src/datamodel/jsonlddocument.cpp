@@ -342,6 +342,7 @@ public:
 private:
     bool writeGadgetProperties(const WrittenClass &c, const void *gadget, bool withContext);
     void writeString(const QString &text);
+    void writeIsoDate(const QDate &date);
     void writeIsoDateTime(const QDateTime &dt);
     void writeDateTimeValue(const QDateTime &dt);
     void writeNumber(double number);
@@ -399,37 +400,67 @@ void TextWriter::writeString(const QString &text)
     out.append(buffer, d - buffer);
 }
 
-// QDateTime::toString(Qt::ISODate) goes through a printf-style formatter and was a tenth of writing time.
-// The common range is written here digit by digit, the same text; anything else is left to Qt.
+namespace {
+// Writes @p count decimal digits of @p value at @p p and moves past them.
+void putDigits(char *&p, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i) {
+        p[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    p += count;
+}
+
+// "yyyy-MM-dd" of a date of the years 1 to 9999; false, with nothing written, for any other.
+bool putIsoDate(char *&p, const QDate &date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day); // one calendar computation rather than three
+    if (!date.isValid() || year < 1 || year > 9999) {
+        return false;
+    }
+    putDigits(p, year, 4);
+    *p++ = '-';
+    putDigits(p, month, 2);
+    *p++ = '-';
+    putDigits(p, day, 2);
+    return true;
+}
+} // namespace
+
+// QDate's and QDateTime's toString(Qt::ISODate) go through a printf-style formatter, which was a tenth of
+// writing time. The common range is written here digit by digit, the same text; anything else is left to Qt.
+void TextWriter::writeIsoDate(const QDate &date)
+{
+    char buffer[16];
+    char *p = buffer;
+    *p++ = '"';
+    if (!putIsoDate(p, date)) {
+        writeString(date.toString(Qt::ISODate));
+        return;
+    }
+    *p++ = '"';
+    out.append(buffer, p - buffer);
+}
+
 void TextWriter::writeIsoDateTime(const QDateTime &dt)
 {
-    const QDate date = dt.date();
     const QTime time = dt.time();
-    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999) {
+    char buffer[32];
+    char *p = buffer;
+    *p++ = '"';
+    if (!time.isValid() || !putIsoDate(p, dt.date())) {
         writeString(dt.toString(Qt::ISODate));
         return;
     }
-    char buffer[32];
-    char *p = buffer;
-    const auto digits = [&p](int value, int count) {
-        for (int i = count - 1; i >= 0; --i) {
-            p[i] = char('0' + value % 10);
-            value /= 10;
-        }
-        p += count;
-    };
-    *p++ = '"';
-    digits(date.year(), 4);
-    *p++ = '-';
-    digits(date.month(), 2);
-    *p++ = '-';
-    digits(date.day(), 2);
     *p++ = 'T';
-    digits(time.hour(), 2);
+    putDigits(p, time.hour(), 2);
     *p++ = ':';
-    digits(time.minute(), 2);
+    putDigits(p, time.minute(), 2);
     *p++ = ':';
-    digits(time.second(), 2);
+    putDigits(p, time.second(), 2);
     switch (dt.timeSpec()) {
     case Qt::LocalTime:
         break;
@@ -441,9 +472,9 @@ void TextWriter::writeIsoDateTime(const QDateTime &dt)
         int offset = dt.offsetFromUtc();
         *p++ = offset < 0 ? '-' : '+';
         offset = std::abs(offset);
-        digits(offset / 3600, 2);
+        putDigits(p, offset / 3600, 2);
         *p++ = ':';
-        digits(offset / 60 % 60, 2);
+        putDigits(p, offset / 60 % 60, 2);
         break;
     }
     }
@@ -520,7 +551,7 @@ bool TextWriter::writeGadgetProperties(const WrittenClass &c, const void *gadget
                 const auto v = p.readAs<QDate>(gadget);
                 if (v.isValid()) {
                     member();
-                    writeString(v.toString(Qt::ISODate));
+                    writeIsoDate(v);
                 }
                 continue;
             }
@@ -678,7 +709,7 @@ bool TextWriter::writeValue(const QVariant &value)
         writeString(value.toString());
         return true;
     case QMetaType::QDate:
-        writeString(value.toDate().toString(Qt::ISODate));
+        writeIsoDate(value.toDate());
         return true;
     case QMetaType::QTime:
         writeString(value.toTime().toString(Qt::ISODate));
