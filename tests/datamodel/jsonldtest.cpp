@@ -193,6 +193,25 @@ private Q_SLOTS:
             << QStringLiteral("x") << 3.0f << QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 3601);
     }
 
+    void writeDates_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("common") << QDate(2026, 3, 1);
+        QTest::newRow("first year") << QDate(1, 1, 1);
+        QTest::newRow("last year") << QDate(9999, 12, 31);
+        QTest::newRow("after 9999") << QDate(12026, 1, 1);
+        QTest::newRow("before 1") << QDate(-5, 6, 7);
+    }
+    void writeDates()
+    {
+        // Written digit by digit where Qt's text is plain, by Qt elsewhere: the text is Qt's in every case.
+        QFETCH(QDate, day);
+        Flight flight;
+        flight.setDepartureDay(day);
+        const QJsonObject obj = JsonLdDocument::toJson(QVariant::fromValue(flight));
+        QCOMPARE(obj.value(QLatin1String("departureDay")).toString(), day.toString(Qt::ISODate));
+    }
+
     void writeKeepsValues()
     {
         QFETCH(QString, name);
