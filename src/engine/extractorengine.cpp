@@ -2,6 +2,7 @@
 #include "abstractextractor.h"
 #include "extractordocumentprocessor.h"
 #include "extractorengine_p.h"
+#include "extractorfilter_p.h"
 #include "extractorresult.h"
 #include "scriptruntime_p.h"
 
@@ -126,6 +127,7 @@ QJsonArray ExtractorEngine::extract()
     d->rootNode.setParent(d->contextNode);
     d->depthWarned = false;
     d->processNode(d->rootNode);
+    releaseCheckedFilterText();
     return d->rootNode.result().jsonLdResult();
 }
 

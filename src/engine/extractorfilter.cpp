@@ -1,6 +1,7 @@
 #include "extractorfilter.h"
 #include "extractordocumentnode.h"
 #include "extractordocumentprocessor.h"
+#include "extractorfilter_p.h"
 #include "extractorresult.h"
 
 #include "datamodel/logging.h"
@@ -155,6 +156,15 @@ ExtractorFilter ExtractorFilter::fromJSValue(const QJSValue &js)
     return f;
 }
 
+// The text whose UTF-16 validity was checked last on this thread, with the answer (see matches()).
+static thread_local QString checkedText;
+static thread_local bool checkedTextValid = false;
+
+void Orvane::releaseCheckedFilterText()
+{
+    checkedText = QString();
+}
+
 static bool isValidUtf16(const QString &text)
 {
     const auto *begin = reinterpret_cast<const char16_t *>(text.constData());
@@ -191,8 +201,6 @@ bool ExtractorFilter::matches(const QString &data) const
     // so the text checked last is kept with its answer: a buffer of its own (not raw data) that we hold a
     // reference to cannot be freed or written to (a write detaches from it), so the same buffer and size mean the
     // same text.
-    thread_local QString checkedText;
-    thread_local bool checkedTextValid = false;
     bool valid = false;
     if (const_cast<QString &>(data).data_ptr()->alloc == 0) { // data_ptr() only reads
         valid = isValidUtf16(data);
