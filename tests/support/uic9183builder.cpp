@@ -55,6 +55,16 @@ QByteArray uic9183LayoutContent(const QByteArray &type, int fieldCount, const QB
     return padded(type, 4) + digits(fieldCount, 4) + fields;
 }
 
+QByteArray uic9183BLSubBlock(const QByteArray &id, const QByteArray &content)
+{
+    return 'S' + id + QByteArray::number(content.size()).rightJustified(4, '0') + content;
+}
+
+QByteArray uic9183UTSubBlock(const QByteArray &id, const QByteArray &content)
+{
+    return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
+}
+
 QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts)
 {
     QByteArray fields;

@@ -41,6 +41,12 @@ QByteArray uic9183LayoutField(int row, int column, int height, int width, const 
 /// The content of a U_TLAY record: the layout standard, a field count and the fields as given.
 QByteArray uic9183LayoutContent(const QByteArray &type, int fieldCount, const QByteArray &fields);
 
+/// An "S" sub-block of a 0080BL record: 'S', the three-character id, the four-digit content length, the content.
+QByteArray uic9183BLSubBlock(const QByteArray &id, const QByteArray &content);
+
+/// A sub-block of a 1154UT record: the two-character id, the three-digit content length, the content.
+QByteArray uic9183UTSubBlock(const QByteArray &id, const QByteArray &content);
+
 /// One text of an RCT2 layout, a line high and as wide as the text.
 struct Uic9183LayoutText
 {
