@@ -189,14 +189,14 @@ bool Uic9183Parser::maybeUic9183(const QByteArray &data)
 }
 
 namespace {
-Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
-{
-    return Fcb::UicRailTicketData(parser.findBlock(Fcb::UicRailTicketData::RecordId));
-}
-
 template <typename T> T recordOf(const Uic9183Parser &parser)
 {
     return T(parser.findBlock(T::RecordId));
+}
+
+Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
+{
+    return recordOf<Fcb::UicRailTicketData>(parser);
 }
 } // namespace
 
