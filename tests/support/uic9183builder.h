@@ -55,7 +55,7 @@ struct Uic9183LayoutText
     QByteArray text;
 };
 
-/// A U_TLAY record of version 1 in the RCT2 standard with one field per text.
-QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts);
+/// A U_TLAY record of version 1 in the layout standard @p standard with one field per text.
+QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts, const QByteArray &standard = "RCT2");
 
 } // namespace Orvane::Test
