@@ -8,7 +8,6 @@
 #include "vendor1154utblock.h"
 
 #include "datamodel/logging.h"
-#include "datamodel/postaladdress.h"
 #include "tickets/fcb/uicrailticketdata.h"
 
 #include <QJsonDocument>
