@@ -55,13 +55,23 @@ QByteArray uic9183LayoutContent(const QByteArray &type, int fieldCount, const QB
     return padded(type, 4) + digits(fieldCount, 4) + fields;
 }
 
-QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts)
+QByteArray uic9183BLSubBlock(const QByteArray &id, const QByteArray &content)
+{
+    return 'S' + id + QByteArray::number(content.size()).rightJustified(4, '0') + content;
+}
+
+QByteArray uic9183UTSubBlock(const QByteArray &id, const QByteArray &content)
+{
+    return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
+}
+
+QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts, const QByteArray &standard)
 {
     QByteArray fields;
     for (const auto &t : texts) {
         fields += uic9183LayoutField(t.row, t.column, 1, t.text.size(), t.text);
     }
-    return uic9183Record("U_TLAY", 1, uic9183LayoutContent("RCT2", texts.size(), fields));
+    return uic9183Record("U_TLAY", 1, uic9183LayoutContent(standard, texts.size(), fields));
 }
 
 } // namespace Orvane::Test

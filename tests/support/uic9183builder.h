@@ -41,6 +41,12 @@ QByteArray uic9183LayoutField(int row, int column, int height, int width, const 
 /// The content of a U_TLAY record: the layout standard, a field count and the fields as given.
 QByteArray uic9183LayoutContent(const QByteArray &type, int fieldCount, const QByteArray &fields);
 
+/// An "S" sub-block of a 0080BL record: 'S', the three-character id, the four-digit content length, the content.
+QByteArray uic9183BLSubBlock(const QByteArray &id, const QByteArray &content);
+
+/// A sub-block of a 1154UT record: the two-character id, the three-digit content length, the content.
+QByteArray uic9183UTSubBlock(const QByteArray &id, const QByteArray &content);
+
 /// One text of an RCT2 layout, a line high and as wide as the text.
 struct Uic9183LayoutText
 {
@@ -49,7 +55,7 @@ struct Uic9183LayoutText
     QByteArray text;
 };
 
-/// A U_TLAY record of version 1 in the RCT2 standard with one field per text.
-QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts);
+/// A U_TLAY record of version 1 in the layout standard @p standard with one field per text.
+QByteArray uic9183Rct2Record(const QVector<Uic9183LayoutText> &texts, const QByteArray &standard = "RCT2");
 
 } // namespace Orvane::Test

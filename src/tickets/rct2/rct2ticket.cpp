@@ -19,6 +19,7 @@ public:
     {
         return text(row, column, width, height).trimmed();
     }
+    QDate firstDayOfValidity() const;
     QDateTime dateTime(int row, int dayColumn, int timeColumn) const;
     QString reservationGroup(const QString &name) const;
 
@@ -120,11 +121,30 @@ QDate parseDayMonth(const QString &text, int year)
 }
 } // namespace
 
+QDate Rct2TicketPrivate::firstDayOfValidity() const
+{
+    const auto line = text(3, 1, 48, 1);
+    const int start = firstDigit(line);
+    if (start < 0) {
+        return {};
+    }
+    auto date = QDate::fromString(line.mid(start, 10), QStringLiteral("dd.MM.yyyy"));
+    if (date.isValid()) {
+        return date;
+    }
+    date = QDate::fromString(line.mid(start, 8), QStringLiteral("dd.MM.yy"));
+    if (date.isValid()) {
+        // Two-digit years mean 2000 to 2099.
+        return date.year() < 2000 ? date.addYears(100) : date;
+    }
+    return QDate::fromString(line.mid(start, 4), QStringLiteral("yyyy"));
+}
+
 QDateTime Rct2TicketPrivate::dateTime(int row, int dayColumn, int timeColumn) const
 {
     const auto dayText = trimmed(row, dayColumn, 5, 1);
     const auto timeText = trimmed(row, timeColumn, 5, 1);
-    const auto validity = Rct2Ticket(layout).firstDayOfValidity();
+    const auto validity = firstDayOfValidity();
     const auto base = validity.isValid() ? validity : context().date();
     if (!base.isValid()) {
         return {};
@@ -190,21 +210,7 @@ void Rct2Ticket::setContextHead(const Uic9183Block &head)
 
 QDate Rct2Ticket::firstDayOfValidity() const
 {
-    const auto text = d->text(3, 1, 48, 1);
-    const int start = firstDigit(text);
-    if (start < 0) {
-        return {};
-    }
-    auto date = QDate::fromString(text.mid(start, 10), QStringLiteral("dd.MM.yyyy"));
-    if (date.isValid()) {
-        return date;
-    }
-    date = QDate::fromString(text.mid(start, 8), QStringLiteral("dd.MM.yy"));
-    if (date.isValid()) {
-        // Two-digit years mean 2000 to 2099.
-        return date.year() < 2000 ? date.addYears(100) : date;
-    }
-    return QDate::fromString(text.mid(start, 4), QStringLiteral("yyyy"));
+    return d->firstDayOfValidity();
 }
 
 Rct2Ticket::Type Rct2Ticket::type() const

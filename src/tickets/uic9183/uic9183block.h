@@ -1,13 +1,13 @@
 #pragma once
 
 #include "orvane_export.h"
+#include "uic9183utils.h"
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace Orvane {
 
@@ -53,16 +53,8 @@ private:
     static constexpr int HeaderSize = 12;
 
     // Inline: every walk and every field read asks for it. For a non-null block the field lies inside the
-    // payload, so the bounded reader's check is left out; the arithmetic is the same.
-    int lengthField() const
-    {
-        const char *field = m_data.constData() + m_offset + 8;
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            value = value * 10 + uint32_t(uint8_t(field[i])) - 48u;
-        }
-        return int(value);
-    }
+    // payload, so the bounded reader's check is left out.
+    int lengthField() const { return Uic9183Utils::decodeAsciiEncodedNumber(m_data.constData() + m_offset + 8, 4); }
 
     QByteArray m_data;
     int m_offset = 0;

@@ -8,7 +8,6 @@
 #include "vendor1154utblock.h"
 
 #include "datamodel/logging.h"
-#include "datamodel/postaladdress.h"
 #include "tickets/fcb/uicrailticketdata.h"
 
 #include <QJsonDocument>
@@ -50,16 +49,18 @@ struct FirstDocument
     bool isOpenTicket() const { return ticket.userType() == qMetaTypeId<Fcb::OpenTicketData>(); }
     bool isPass() const { return ticket.userType() == qMetaTypeId<Fcb::PassData>(); }
     bool isValid() const { return isReservation() || isOpenTicket() || isPass(); }
+    // The document in place, without copying it out of the variant; T is the kind tested for.
+    template <typename T> const T &as() const { return *static_cast<const T *>(ticket.constData()); }
     // The members common to the three kinds.
     template <typename F> auto visit(F f) const
     {
         if (isReservation()) {
-            return f(*static_cast<const Fcb::ReservationData *>(ticket.constData()));
+            return f(as<Fcb::ReservationData>());
         }
         if (isOpenTicket()) {
-            return f(*static_cast<const Fcb::OpenTicketData *>(ticket.constData()));
+            return f(as<Fcb::OpenTicketData>());
         }
-        return f(*static_cast<const Fcb::PassData *>(ticket.constData()));
+        return f(as<Fcb::PassData>());
     }
 };
 
@@ -189,14 +190,14 @@ bool Uic9183Parser::maybeUic9183(const QByteArray &data)
 }
 
 namespace {
-Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
-{
-    return Fcb::UicRailTicketData(parser.findBlock(Fcb::UicRailTicketData::RecordId));
-}
-
 template <typename T> T recordOf(const Uic9183Parser &parser)
 {
     return T(parser.findBlock(T::RecordId));
+}
+
+Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
+{
+    return recordOf<Fcb::UicRailTicketData>(parser);
 }
 } // namespace
 
@@ -307,12 +308,12 @@ QDateTime Uic9183Parser::validFrom() const
     if (doc.isValid()) {
         const auto issued = fcb.issuingDetail.issueingDateTime();
         if (doc.isReservation()) {
-            return doc.ticket.value<Fcb::ReservationData>().departureDateTime(issued);
+            return doc.as<Fcb::ReservationData>().departureDateTime(issued);
         }
         if (doc.isOpenTicket()) {
-            return doc.ticket.value<Fcb::OpenTicketData>().validFrom(issued);
+            return doc.as<Fcb::OpenTicketData>().validFrom(issued);
         }
-        return doc.ticket.value<Fcb::PassData>().validFrom(issued);
+        return doc.as<Fcb::PassData>().validFrom(issued);
     }
     const auto bl = recordOf<Vendor0080BLBlock>(*this);
     if (bl.isValid() && bl.orderBlockCount() == 1) {
@@ -352,12 +353,12 @@ QDateTime Uic9183Parser::validUntil() const
     if (doc.isValid()) {
         const auto issued = fcb.issuingDetail.issueingDateTime();
         if (doc.isReservation()) {
-            return doc.ticket.value<Fcb::ReservationData>().arrivalDateTime(issued);
+            return doc.as<Fcb::ReservationData>().arrivalDateTime(issued);
         }
         if (doc.isOpenTicket()) {
-            return doc.ticket.value<Fcb::OpenTicketData>().validUntil(issued);
+            return doc.as<Fcb::OpenTicketData>().validUntil(issued);
         }
-        return doc.ticket.value<Fcb::PassData>().validUntil(issued);
+        return doc.as<Fcb::PassData>().validUntil(issued);
     }
     const auto bl = recordOf<Vendor0080BLBlock>(*this);
     if (bl.isValid() && bl.orderBlockCount() == 1) {
@@ -482,9 +483,9 @@ TrainStation outboundStation(const StationSources &sources, End end)
                                                 t.toStationIA5, t.toStationNumIsSet()));
         };
         if (doc.isReservation()) {
-            set(*static_cast<const Fcb::ReservationData *>(doc.ticket.constData()));
+            set(doc.as<Fcb::ReservationData>());
         } else if (doc.isOpenTicket()) {
-            set(*static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData()));
+            set(doc.as<Fcb::OpenTicketData>());
         }
         Uic9183FcbUtil::applyUic80Country(station);
     }
@@ -515,7 +516,7 @@ TrainStation returnStation(const StationSources &sources, End end)
     const auto &doc = sources.doc;
     if (doc.isValid()) {
         if (doc.isOpenTicket()) {
-            const auto &open = *static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData());
+            const auto &open = doc.as<Fcb::OpenTicketData>();
             if (open.returnIncluded) {
                 if (open.returnDescriptionIsSet()) {
                     const auto &r = open.returnDescription;

@@ -90,12 +90,7 @@ int Uic9183TicketLayoutField::number(int offset, int length) const
     }
     // The field check found these bytes inside the block and all digits (the format digit aside, which reads
     // as the bounded reader would read it).
-    const char *begin = m_block.content() + m_offset + offset;
-    uint32_t value = 0;
-    for (int i = 0; i < length; ++i) {
-        value = value * 10 + uint32_t(uint8_t(begin[i])) - 48u;
-    }
-    return int(value);
+    return Uic9183Utils::decodeAsciiEncodedNumber(m_block.content() + m_offset + offset, length);
 }
 
 int Uic9183TicketLayoutField::row() const

@@ -28,15 +28,7 @@ inline bool checkBounds(const char *data, int size, int offset, int length)
 
 int readAsciiEncodedNumber(const char *data, int size, int offset, int length)
 {
-    if (!checkBounds(data, size, offset, length)) {
-        return 0;
-    }
-    // Unsigned, so that junk bytes wrap instead of overflowing; the result is the same.
-    uint32_t value = 0;
-    for (int i = offset; i < offset + length; ++i) {
-        value = value * 10 + uint32_t(uint8_t(data[i])) - 48u;
-    }
-    return int(value);
+    return checkBounds(data, size, offset, length) ? decodeAsciiEncodedNumber(data + offset, length) : 0;
 }
 
 int readAsciiEncodedNumber(const QByteArray &data, int offset, int length)

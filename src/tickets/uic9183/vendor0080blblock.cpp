@@ -135,15 +135,11 @@ int Vendor0080BLBlock::orderBlockCount() const
 
 Vendor0080BLOrderBlock Vendor0080BLBlock::orderBlock(int i) const
 {
+    // The count is 0 for an invalid record, and a valid one is of version 2 or 3.
     if (i < 0 || i >= orderBlockCount()) {
         return {};
     }
-    switch (m_block.version()) {
-    case 2:
-    case 3:
-        return Vendor0080BLOrderBlock(m_block, 3 + i * orderBlockSize(m_block.version()));
-    }
-    return {};
+    return Vendor0080BLOrderBlock(m_block, 3 + i * orderBlockSize(m_block.version()));
 }
 
 Vendor0080BLSubBlock Vendor0080BLBlock::firstBlock() const

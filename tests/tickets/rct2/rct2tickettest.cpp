@@ -9,23 +9,12 @@ using namespace Orvane;
 using namespace Orvane::Test;
 
 namespace {
-struct Text
-{
-    int row;
-    int column;
-    QByteArray text;
-};
-using Texts = QVector<Text>;
+using Texts = QVector<Uic9183LayoutText>;
 
 // One one-line field per text, as wide as the text.
 Rct2Ticket ticket(const Texts &texts, const QByteArray &standard = "RCT2")
 {
-    QByteArray fields;
-    for (const auto &t : texts) {
-        fields += uic9183LayoutField(t.row, t.column, 1, t.text.size(), t.text);
-    }
-    const auto payload = uic9183Record("U_TLAY", 1, uic9183LayoutContent(standard, texts.size(), fields));
-    return Rct2Ticket(Uic9183TicketLayout(Uic9183Block(payload, 0)));
+    return Rct2Ticket(Uic9183TicketLayout(Uic9183Block(uic9183Rct2Record(texts, standard), 0)));
 }
 } // namespace
 

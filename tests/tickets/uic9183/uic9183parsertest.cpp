@@ -3,6 +3,7 @@
 #include "tickets/uic9183/uic9183header.h"
 #include "tickets/uic9183/uic9183utils.h"
 
+#include "support/gadgetproperty.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -44,12 +45,6 @@ QByteArray message(const QByteArray &payload, int version = 1)
     m.version = version;
     m.payload = payload;
     return buildUic9183(m);
-}
-
-QVariant gadgetProperty(const QMetaObject &mo, const void *gadget, const char *name)
-{
-    const int index = mo.indexOfProperty(name);
-    return index < 0 ? QVariant() : mo.property(index).readOnGadget(gadget);
 }
 
 // The broken U_HEAD of Renfe: declared 53 bytes, written as 54 with a blank before the issuing time.

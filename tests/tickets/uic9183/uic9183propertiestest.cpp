@@ -25,11 +25,6 @@ QByteArray flex(const FcbTicket &ticket)
     return uic9183Record("U_FLEX", 3, fcbContent(ticket));
 }
 
-QByteArray sBlock(const QByteArray &id, const QByteArray &content)
-{
-    return 'S' + id + QByteArray::number(content.size()).rightJustified(4, '0') + content;
-}
-
 // A version 3 record with the given order blocks (from, to as "ddMMyyyy") and S sub-blocks.
 QByteArray bl(const QList<QPair<QByteArray, QByteArray>> &orders, const QByteArray &subBlocks)
 {
@@ -38,11 +33,6 @@ QByteArray bl(const QList<QPair<QByteArray, QByteArray>> &orders, const QByteArr
         content += order.first + order.second + "SER0000001";
     }
     return uic9183Record("0080BL", 3, content + "yy" + subBlocks);
-}
-
-QByteArray ut(const QByteArray &id, const QByteArray &content)
-{
-    return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
 }
 
 Uic9183Parser parse(const QByteArray &payload, const QByteArray &signer = "1080")
@@ -145,7 +135,7 @@ private Q_SLOTS:
                 + uic9183Record("118199", 1, R"({"V":"2403151200","B":"2403161800"})")
             << QDateTime({ 2024, 3, 15 }, { 12, 0 }, Qt::UTC) << QDateTime({ 2024, 3, 16 }, { 18, 0 }, Qt::UTC);
         QTest::newRow("1154UT") << uic9183Record(
-            "1154UT", 1, ut("OD", "15.03.2024 08:10") + ut("DO", "16.03.2024 09:20"))
+            "1154UT", 1, uic9183UTSubBlock("OD", "15.03.2024 08:10") + uic9183UTSubBlock("DO", "16.03.2024 09:20"))
                                 << QDateTime({ 2024, 3, 15 }, { 8, 10 }) << QDateTime({ 2024, 3, 16 }, { 9, 20 });
         QTest::newRow("RCT2, until from the validity line")
             << uic9183Rct2Record({ { 3, 1, "01.03.2024 - 31.03.2024" } }) << QDateTime({ 2024, 3, 1 }, { 0, 0 })
@@ -176,16 +166,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("familyName");
         FcbTicket fcb;
         fcb.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
-        QTest::newRow("FCB traveller") << flex(fcb) + bl({}, sBlock("023", "Other")) << QString()
+        QTest::newRow("FCB traveller") << flex(fcb) + bl({}, uic9183BLSubBlock("023", "Other")) << QString()
                                        << QStringLiteral("Erika") << QStringLiteral("Mustermann");
         fcb.travelers.push_back({ QStringLiteral("Max"), QString() });
-        QTest::newRow("two FCB travellers: S 028") << flex(fcb) + bl({}, sBlock("028", "Erika#Mustermann")) << QString()
-                                                   << QStringLiteral("Erika") << QStringLiteral("Mustermann");
+        QTest::newRow("two FCB travellers: S 028")
+            << flex(fcb) + bl({}, uic9183BLSubBlock("028", "Erika#Mustermann")) << QString() << QStringLiteral("Erika")
+            << QStringLiteral("Mustermann");
         QTest::newRow("S 028 without hash: S 023")
-            << bl({}, sBlock("028", "Erika Mustermann") + sBlock("023", "E. Mustermann"))
+            << bl({}, uic9183BLSubBlock("028", "Erika Mustermann") + uic9183BLSubBlock("023", "E. Mustermann"))
             << QStringLiteral("E. Mustermann") << QString() << QString();
-        QTest::newRow("1154UT") << uic9183Record("1154UT", 1, ut("KJ", "Jan Novak")) << QStringLiteral("Jan Novak")
-                                << QString() << QString();
+        QTest::newRow("1154UT") << uic9183Record("1154UT", 1, uic9183UTSubBlock("KJ", "Jan Novak"))
+                                << QStringLiteral("Jan Novak") << QString() << QString();
         QTest::newRow("RCT2") << uic9183Rct2Record({ { 0, 52, "Jan Novak" } }) << QStringLiteral("Jan Novak")
                               << QString() << QString();
     }
@@ -223,15 +214,18 @@ private Q_SLOTS:
             << flex(withDocument(fcbDocument(r))) << QStringLiteral("Frankfurt(Main)Hbf") << QStringLiteral("4711")
             << QString() << QString() << QString();
         QTest::newRow("S 035 with seven digits") << bl({},
-            sBlock("015", "Köln Hbf") + sBlock("035", "8000207") + sBlock("016", "Bonn Hbf") + sBlock("036", "08000"))
+            uic9183BLSubBlock("015", "Köln Hbf") + uic9183BLSubBlock("035", "8000207")
+                + uic9183BLSubBlock("016", "Bonn Hbf") + uic9183BLSubBlock("036", "08000"))
                                                  << QStringLiteral("Köln Hbf") << QStringLiteral("ibnr:8000207")
                                                  << QString() << QStringLiteral("ibnr:8008000") << QString();
-        QTest::newRow("S 035 with eight characters")
-            << bl({}, sBlock("035", "80002070")) << QString() << QString() << QString() << QString() << QString();
+        QTest::newRow("S 035 with eight characters") << bl({}, uic9183BLSubBlock("035", "80002070")) << QString()
+                                                     << QString() << QString() << QString() << QString();
         // The return leaves from the outbound arrival: same name, same identifier.
         QTest::newRow("return takes the outbound arrival's identifier")
-            << bl({}, sBlock("016", "Bonn Hbf") + sBlock("036", "8000044") + sBlock("017", "Bonn Hbf")) << QString()
-            << QString() << QString() << QStringLiteral("ibnr:8000044") << QStringLiteral("ibnr:8000044");
+            << bl({},
+                   uic9183BLSubBlock("016", "Bonn Hbf") + uic9183BLSubBlock("036", "8000044")
+                       + uic9183BLSubBlock("017", "Bonn Hbf"))
+            << QString() << QString() << QString() << QStringLiteral("ibnr:8000044") << QStringLiteral("ibnr:8000044");
         QTest::newRow("RCT2 names") << uic9183Rct2Record({ { 0, 14, "FAHRKARTE" }, { 6, 13, "Wien Hbf" } })
                                     << QStringLiteral("Wien Hbf") << QString() << QString() << QString() << QString();
     }
@@ -275,7 +269,7 @@ private Q_SLOTS:
         // Without a route of its own the return takes the identifier of the outbound station of the same name.
         o.returnFromName.clear();
         o.returnToName.clear();
-        const auto plain = parse(flex(withDocument(fcbDocument(o))) + bl({}, sBlock("017", "B")));
+        const auto plain = parse(flex(withDocument(fcbDocument(o))) + bl({}, uic9183BLSubBlock("017", "B")));
         QCOMPARE(plain.returnDepartureStation().name(), QStringLiteral("B"));
         QCOMPARE(plain.returnDepartureStation().identifier(), QStringLiteral("uic:8500010"));
     }
@@ -287,11 +281,12 @@ private Q_SLOTS:
         FcbReservation first;
         first.classCode = 1;
         QTest::newRow("one FCB document")
-            << flex(withDocument(fcbDocument(first))) + bl({}, sBlock("014", "S2")) << QStringLiteral("1");
+            << flex(withDocument(fcbDocument(first))) + bl({}, uic9183BLSubBlock("014", "S2")) << QStringLiteral("1");
         auto two = withDocument(fcbDocument(first));
         two.documents.push_back(fcbPassDocument());
-        QTest::newRow("two FCB documents: S 014") << flex(two) + bl({}, sBlock("014", "S2")) << QStringLiteral("2");
-        QTest::newRow("S 014 without S") << bl({}, sBlock("014", "1")) << QStringLiteral("1");
+        QTest::newRow("two FCB documents: S 014")
+            << flex(two) + bl({}, uic9183BLSubBlock("014", "S2")) << QStringLiteral("2");
+        QTest::newRow("S 014 without S") << bl({}, uic9183BLSubBlock("014", "1")) << QStringLiteral("1");
         QTest::newRow("RCT2") << uic9183Rct2Record({ { 6, 66, "2" } }) << QStringLiteral("2");
         QTest::newRow("nothing") << head() << QString();
     }

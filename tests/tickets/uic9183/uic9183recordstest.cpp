@@ -2,6 +2,7 @@
 #include "tickets/uic9183/uic9183head.h"
 #include "tickets/uic9183/uic9183ticketlayout.h"
 
+#include "support/gadgetproperty.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -19,12 +20,6 @@ Uic9183Block block(const QByteArray &id, int version, const QByteArray &content)
 Uic9183TicketLayout layout(const QByteArray &fields, int count = 1)
 {
     return Uic9183TicketLayout(block("U_TLAY", 1, uic9183LayoutContent("RCT2", count, fields)));
-}
-
-QVariant gadgetProperty(const QMetaObject &mo, const void *gadget, const char *name)
-{
-    const int index = mo.indexOfProperty(name);
-    return index < 0 ? QVariant() : mo.property(index).readOnGadget(gadget);
 }
 
 QStringList texts(const QVector<Uic9183TicketLayoutField> &fields)

@@ -3,6 +3,7 @@
 #include "tickets/uic9183/vendor0080vublock.h"
 #include "tickets/uic9183/vendor1154utblock.h"
 
+#include "support/gadgetproperty.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -15,22 +16,6 @@ namespace {
 Uic9183Block block(const QByteArray &id, int version, const QByteArray &content)
 {
     return Uic9183Block(uic9183Record(id, version, content), 0);
-}
-
-QByteArray sBlock(const QByteArray &id, const QByteArray &content)
-{
-    return 'S' + id + QByteArray::number(content.size()).rightJustified(4, '0') + content;
-}
-
-QByteArray utBlock(const QByteArray &id, const QByteArray &content)
-{
-    return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
-}
-
-QVariant gadgetProperty(const QMetaObject &mo, const void *gadget, const char *name)
-{
-    const int index = mo.indexOfProperty(name);
-    return index < 0 ? QVariant() : mo.property(index).readOnGadget(gadget);
 }
 
 QStringList walk0080BL(const Vendor0080BLBlock &record)
@@ -65,7 +50,7 @@ private Q_SLOTS:
             + "02062024"
               "30062024"
               "SER0000002"
-            + "yy" + sBlock("001", "first") + sBlock("023", "second");
+            + "yy" + uic9183BLSubBlock("001", "first") + uic9183BLSubBlock("023", "second");
         const Vendor0080BLBlock version3(block("0080BL", 3, v3));
         QVERIFY(version3.isValid());
         QCOMPARE(gadgetProperty(Vendor0080BLBlock::staticMetaObject, &version3, "orderBlockCount"), QVariant(2));
@@ -85,7 +70,7 @@ private Q_SLOTS:
             + "01052024"
               "31052024"
               "12345678"
-            + "yy" + sBlock("001", "one");
+            + "yy" + uic9183BLSubBlock("001", "one");
         const Vendor0080BLBlock version2(block("0080BL", 2, v2));
         QVERIFY(version2.isValid());
         QCOMPARE(Vendor0080BLBlock::subblockOffset(block("0080BL", 2, v2)), 51);
@@ -100,8 +85,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<Uic9183Block>("record");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("version 1") << block("0080BL", 1, "xx0yy" + sBlock("001", "a")) << false;
-        QTest::newRow("version 4") << block("0080BL", 4, "xx0yy" + sBlock("001", "a")) << false;
+        QTest::newRow("version 1") << block("0080BL", 1, "xx0yy" + uic9183BLSubBlock("001", "a")) << false;
+        QTest::newRow("version 4") << block("0080BL", 4, "xx0yy" + uic9183BLSubBlock("001", "a")) << false;
         QTest::newRow("14 bytes") << block("0080BL", 3, "xx") << false;
         QTest::newRow("15 bytes") << block("0080BL", 3, "xx0") << true;
         // Sub-blocks at content offset 239, beyond the record.
@@ -132,11 +117,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QString>("warning");
 
-        const QByteArray s1 = sBlock("001", "abc");
+        const QByteArray s1 = uic9183BLSubBlock("001", "abc");
         QTest::newRow("two, the last one empty")
-            << s1 + sBlock("002", "") << QStringList({ QStringLiteral("001=abc"), QStringLiteral("002=") })
+            << s1 + uic9183BLSubBlock("002", "") << QStringList({ QStringLiteral("001=abc"), QStringLiteral("002=") })
             << QString();
-        QTest::newRow("bad header") << s1 + "T0020001x" + sBlock("003", "c")
+        QTest::newRow("bad header") << s1 + "T0020001x" + uic9183BLSubBlock("003", "c")
                                     << QStringList({ QStringLiteral("001=abc") })
                                     << QStringLiteral("0080BL invalid S-block header");
         QTest::newRow("header cut off") << s1 + "S00" << QStringList({ QStringLiteral("001=abc") })
@@ -161,7 +146,8 @@ private Q_SLOTS:
     void testFindSubBlock()
     {
         const Vendor0080BLBlock bl(block("0080BL", 3,
-            "xx0yy" + sBlock("001", "abc") + sBlock("023", "\xc3\xa4") + "T0020001x" + sBlock("003", "c")));
+            "xx0yy" + uic9183BLSubBlock("001", "abc") + uic9183BLSubBlock("023", "\xc3\xa4") + "T0020001x"
+                + uic9183BLSubBlock("003", "c")));
         QCOMPARE(QString::fromLatin1(bl.findSubBlock("023").id(), 3), QStringLiteral("023"));
 
         const auto &mo = Vendor0080BLBlock::staticMetaObject;
@@ -182,9 +168,9 @@ private Q_SLOTS:
     void testHostileCount()
     {
         // A blank count digit puts the sub-blocks at -411; nothing before the content is read.
-        const Vendor0080BLBlock bl(block("0080BL", 3, "xx " + sBlock("001", "abc")));
+        const Vendor0080BLBlock bl(block("0080BL", 3, "xx " + uic9183BLSubBlock("001", "abc")));
         QVERIFY(bl.isValid());
-        QCOMPARE(Vendor0080BLBlock::subblockOffset(block("0080BL", 3, "xx " + sBlock("001", "abc"))), -411);
+        QCOMPARE(Vendor0080BLBlock::subblockOffset(block("0080BL", 3, "xx " + uic9183BLSubBlock("001", "abc"))), -411);
         QCOMPARE(bl.orderBlockCount(), -16);
         QVERIFY(bl.orderBlock(0).isNull());
         QTest::ignoreMessage(QtWarningMsg, "0080BL S-block too small");
@@ -197,9 +183,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QString>("warning");
 
-        const QByteArray ab = utBlock("AB", "xyz");
+        const QByteArray ab = uic9183UTSubBlock("AB", "xyz");
         QTest::newRow("two, the last one empty")
-            << ab + utBlock("CD", "") << QStringList({ QStringLiteral("AB=xyz"), QStringLiteral("CD=") }) << QString();
+            << ab + uic9183UTSubBlock("CD", "") << QStringList({ QStringLiteral("AB=xyz"), QStringLiteral("CD=") })
+            << QString();
         QTest::newRow("header cut off") << ab + "CD0" << QStringList({ QStringLiteral("AB=xyz") })
                                         << QStringLiteral("1154UT sub-block too small");
         QTest::newRow("longer than the record") << ab + "CD009x" << QStringList({ QStringLiteral("AB=xyz") })
@@ -221,7 +208,8 @@ private Q_SLOTS:
 
     void test1154UTFind()
     {
-        const Vendor1154UTBlock ut(block("1154UT", 1, utBlock("AB", "xyz") + utBlock("KJ", "Praha")));
+        const Vendor1154UTBlock ut(
+            block("1154UT", 1, uic9183UTSubBlock("AB", "xyz") + uic9183UTSubBlock("KJ", "Praha")));
         QVERIFY(ut.isValid());
         const auto &mo = Vendor1154UTBlock::staticMetaObject;
         const auto find = mo.method(mo.indexOfMethod("findSubBlock(QString)"));
