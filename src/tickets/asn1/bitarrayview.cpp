@@ -34,24 +34,21 @@ QByteArray BitArrayView::byteArrayAt(uint64_t offset, uint64_t count) const
     // Zeros past the end, so only the bytes that reach into the data are assembled.
     QByteArray result(int(count), '\0');
     char *out = result.data();
-    const auto reach = offset / 8 < m_size ? std::min<uint64_t>(count, m_size - offset / 8) : 0;
-    uint64_t k = 0;
-    if (offset % 8 == 0) {
+    const auto first = offset / 8;
+    const auto reach = first < m_size ? std::min<uint64_t>(count, m_size - first) : 0;
+    const auto shift = offset % 8;
+    if (shift == 0) {
         // Aligned bytes inside the data are copied as they are.
-        const auto first = offset / 8;
-        const auto inside = first < m_size ? std::min<uint64_t>(count, m_size - first) : 0;
-        if (inside > 0) {
-            std::memcpy(out, m_data + first, inside);
+        if (reach > 0) {
+            std::memcpy(out, m_data + first, reach);
         }
-        k = inside;
+        return result;
     }
     // Unaligned: each byte from the tail of one data byte and the head of the next.
-    const auto shift = offset % 8;
-    for (; k < reach; ++k) {
-        const auto index = offset / 8 + k;
-        const unsigned high = index < m_size ? m_data[index] : 0;
-        const unsigned low = shift != 0 && index + 1 < m_size ? m_data[index + 1] : 0;
-        out[k] = char(shift == 0 ? high : ((high << shift) | (low >> (8 - shift))) & 0xFF);
+    for (uint64_t k = 0; k < reach; ++k) {
+        const unsigned high = m_data[first + k];
+        const unsigned low = first + k + 1 < m_size ? m_data[first + k + 1] : 0;
+        out[k] = char(((high << shift) | (low >> (8 - shift))) & 0xFF);
     }
     return result;
 }

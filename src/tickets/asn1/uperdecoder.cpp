@@ -115,48 +115,35 @@ QByteArray UPERDecoder::readOctetString()
     return bytes;
 }
 
-QList<int> UPERDecoder::readSequenceOfConstrainedWholeNumber(int64_t minimum, int64_t maximum)
+template <typename List, typename ReadElement> List UPERDecoder::readList(ReadElement readElement)
 {
     const auto count = readLengthDeterminant();
-    QList<int> result;
+    List result;
     result.reserve(reservation(count));
     for (int64_t i = 0; i < count && takeListElement(); ++i) {
-        result.push_back(int(readConstrainedWholeNumber(minimum, maximum)));
+        result.push_back(readElement());
     }
     return result;
+}
+
+QList<int> UPERDecoder::readSequenceOfConstrainedWholeNumber(int64_t minimum, int64_t maximum)
+{
+    return readList<QList<int>>([&] { return int(readConstrainedWholeNumber(minimum, maximum)); });
 }
 
 QList<int> UPERDecoder::readSequenceOfUnconstrainedWholeNumber()
 {
-    const auto count = readLengthDeterminant();
-    QList<int> result;
-    result.reserve(reservation(count));
-    for (int64_t i = 0; i < count && takeListElement(); ++i) {
-        result.push_back(int(readUnconstrainedWholeNumber()));
-    }
-    return result;
+    return readList<QList<int>>([this] { return int(readUnconstrainedWholeNumber()); });
 }
 
 QByteArrayList UPERDecoder::readSequenceOfIA5String()
 {
-    const auto count = readLengthDeterminant();
-    QByteArrayList result;
-    result.reserve(reservation(count));
-    for (int64_t i = 0; i < count && takeListElement(); ++i) {
-        result.push_back(readIA5String());
-    }
-    return result;
+    return readList<QByteArrayList>([this] { return readIA5String(); });
 }
 
 QStringList UPERDecoder::readSequenceOfUtf8String()
 {
-    const auto count = readLengthDeterminant();
-    QStringList result;
-    result.reserve(reservation(count));
-    for (int64_t i = 0; i < count && takeListElement(); ++i) {
-        result.push_back(readUtf8String());
-    }
-    return result;
+    return readList<QStringList>([this] { return readUtf8String(); });
 }
 
 void UPERDecoder::setError(const char *message)

@@ -138,6 +138,8 @@ private:
         return result;
     }
 
+    /// SEQUENCE OF elements without nesting of their own: the count, then each element from @p readElement.
+    template <typename List, typename ReadElement> List readList(ReadElement readElement);
     bool enterNested();
     void leaveNested() { --m_depth; }
     bool takeListElement();
