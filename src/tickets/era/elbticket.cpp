@@ -1,4 +1,5 @@
 #include "elbticket.h"
+#include "erayear_p.h"
 
 #include <algorithm>
 
@@ -49,8 +50,7 @@ int emissionYear(const QByteArray &data, const QDateTime &contextDate)
     if (digit < 0 || digit > 9 || !contextDate.isValid()) {
         return 0;
     }
-    const auto contextYear = contextDate.date().year();
-    return contextYear - ((contextYear - digit) % 10 + 10) % 10;
+    return latestYearWithLastDigit(contextDate.date().year(), digit);
 }
 
 // Day @p day of @p year; day 1 is 1 January.

@@ -1,4 +1,5 @@
 #include "ssbv3ticket.h"
+#include "erayear_p.h"
 
 using namespace Orvane;
 
@@ -42,9 +43,8 @@ QDate SSBv3Ticket::issueDate(const QDateTime &contextDate) const
     }
     // Backwards, not forwards: a ticket is issued before it is read, and searching forwards from the context
     // year dated tickets up to nine years into the future.
-    const auto contextYear = contextDate.date().year();
-    const auto yearsBack = ((contextYear - yearOfIssue()) % 10 + 10) % 10;
-    return QDate(contextYear - yearsBack, 1, 1).addDays(issuingDay() - 1);
+    const auto year = latestYearWithLastDigit(contextDate.date().year(), yearOfIssue());
+    return QDate(year, 1, 1).addDays(issuingDay() - 1);
 }
 
 QDate SSBv3Ticket::issueDate() const

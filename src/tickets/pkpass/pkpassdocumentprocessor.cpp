@@ -266,7 +266,7 @@ void PkPassDocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, cons
 
     const auto barcodes = pass->barcodes();
     if (!barcodes.isEmpty()) {
-        auto ticket = obj.value(QLatin1String("reservedTicket")).toObject();
+        QJsonObject ticket;
         ticket.insert(QStringLiteral("@type"), QStringLiteral("Ticket"));
         ticket.insert(QStringLiteral("ticketToken"), ticketToken(barcodes.first()));
         obj.insert(QStringLiteral("reservedTicket"), ticket);

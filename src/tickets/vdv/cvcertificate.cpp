@@ -52,6 +52,12 @@ static int requiredBodySize(const QByteArray &body)
     return modulusOffset(body) + modulusSizeForProfile(uint8_t(body.at(ProfileOffset))) + ExponentSize;
 }
 
+// A body too short for its own key fields would have them read past its end.
+static bool isCompleteBody(const QByteArray &body)
+{
+    return body.size() >= MinimumBodySize && body.size() >= requiredBodySize(body);
+}
+
 // The CA reference layout: 5 characters, a byte of two 4-bit numbers (low half first), two 1-byte numbers.
 static void debugReference(const char *label, const QByteArray &body, int offset)
 {
@@ -124,8 +130,7 @@ QByteArray CvCertificate::body() const
     }
     const auto content
         = QByteArray::fromRawData(reinterpret_cast<const char *>(plain.contentData()), plain.contentSize());
-    // A body too short for its own key fields would have them read past its end.
-    if (content.size() < MinimumBodySize || content.size() < requiredBodySize(content)) {
+    if (!isCompleteBody(content)) {
         return {};
     }
     return QByteArray(content.constData(), content.size());
@@ -192,7 +197,7 @@ void CvCertificate::setCaCertificate(const CvCertificate &ca)
     }
 
     m_decryptedBody = decrypted;
-    if (signature.isValid() && decrypted.size() >= MinimumBodySize && decrypted.size() >= requiredBodySize(decrypted)) {
+    if (signature.isValid() && isCompleteBody(decrypted)) {
         qDebug() << "successfully decrypted key";
         debugReference("CAR:", decrypted, CarOffset);
         qDebug() << "CHR:" << decrypted.mid(ChrOffset, 5) << decrypted.mid(ChrOffset + 6, 2);

@@ -40,8 +40,11 @@ void VdvDocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, const E
         return;
     }
 
+    // Each read walks the product block again, and an unknown class logs: read once.
+    const auto serviceClass = vdv.serviceClass();
+    const auto header = vdv.header();
     Seat seat;
-    switch (vdv.serviceClass()) {
+    switch (serviceClass) {
     case VdvTicket::FirstClass:
     case VdvTicket::FirstClassUpgrade:
         seat.setSeatingType(QStringLiteral("1"));
@@ -56,9 +59,9 @@ void VdvDocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, const E
     Ticket ticket;
     ticket.setTicketToken(QLatin1String("aztecbin:") + QString::fromLatin1(vdv.rawData().toBase64()));
     ticket.setTicketedSeat(seat);
-    if (vdv.serviceClass() == VdvTicket::FirstClassUpgrade) {
+    if (serviceClass == VdvTicket::FirstClassUpgrade) {
         ticket.setName(TicketTexts::upgrade());
-    } else if (vdv.header().isValid() && vdv.header().productId() == DeutschlandticketProductId) {
+    } else if (header.isValid() && header.productId() == DeutschlandticketProductId) {
         // A product name, the same in every language.
         ticket.setName(QStringLiteral("Deutschlandticket"));
     } else {
