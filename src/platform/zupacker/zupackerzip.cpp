@@ -74,9 +74,11 @@ quint64 statedEntryCount(const QByteArray &data)
     quint64 largest = 0;
     const qint64 size = data.size();
     const qint64 first = std::max<qint64>(0, size - RecordSize - 0xffff);
+    static const QByteArray Signature("PK\x05\x06", 4);
     for (qint64 pos = size - RecordSize; pos >= first; --pos) {
-        if (readLE(data, pos, 4) != 0x06054b50) {
-            continue;
+        pos = data.lastIndexOf(Signature, int(pos));
+        if (pos < first) {
+            break;
         }
         quint64 count = std::max(readLE(data, pos + 8, 2), readLE(data, pos + 10, 2));
         if (pos >= LocatorSize && readLE(data, pos - LocatorSize, 4) == 0x07064b50) {
