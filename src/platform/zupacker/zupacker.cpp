@@ -9,8 +9,6 @@
 
 Q_LOGGING_CATEGORY(ZuPackerLog, "org.yelk.zupacker", QtInfoMsg)
 
-static constexpr uint DefaultDirectoryPermissions = 040755;
-
 ZuPackerEntry::ZuPackerEntry(ZuPacker *archive, const QString &name, uint permissions, const QDateTime &date)
     : m_archive(archive)
     , m_name(name)

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-static constexpr uint DefaultFilePermissions = 0100644;
-static constexpr uint DefaultDirectoryPermissions = 040755;
-
 // The end-of-central-directory record of an archive without members: libzip writes nothing at all
 // for one, which would not read back as an archive.
 static const char EmptyArchive[22] = { 'P', 'K', 5, 6 };
