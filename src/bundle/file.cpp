@@ -25,26 +25,11 @@ const QLatin1String passSuffix(".pkpass");
 const QLatin1String metaFileName("meta.json");
 constexpr uint entryPermissions = 0100644;
 
-bool isSafeSegment(QStringView segment)
-{
-    return !segment.isEmpty() && segment != QLatin1String(".") && segment != QLatin1String("..")
-        && !segment.contains(QLatin1Char('\\')) && !segment.contains(QChar(0));
-}
-
-// A name becomes part of an entry path: none of its segments may climb out of the folder it goes into.
-// @p maxSegments 0 allows any number.
-bool isSafeName(QStringView name, int minSegments, int maxSegments)
-{
-    const auto segments = name.split(QLatin1Char('/'));
-    if (segments.size() < minSegments || (maxSegments > 0 && segments.size() > maxSegments)) {
-        return false;
-    }
-    return std::all_of(segments.begin(), segments.end(), isSafeSegment);
-}
-
+// Names become parts of entry paths: none of their segments may climb out of the folder they go into.
+// An id is one segment.
 bool isSafeId(const QString &id)
 {
-    return isSafeName(id, 1, 1);
+    return ZuPacker::isSafePath(id) && !id.contains(QLatin1Char('/'));
 }
 
 bool isCreativeWork(const QVariant &value)
@@ -124,8 +109,7 @@ void FilePrivate::writeEntry(const QString &path, const QByteArray &data)
         qCWarning(logCategory) << "bundle not open for writing, dropping" << path;
         return;
     }
-    if (!archive->writeFile(
-            path, data, entryPermissions, QString(), QString(), QDateTime(), QDateTime(), QDateTime())) {
+    if (!archive->writeFile(path, data, entryPermissions)) {
         lastError = archive->errorString();
         qCWarning(logCategory) << "writing a bundle entry failed:" << path << lastError;
     }
@@ -302,7 +286,7 @@ void File::addPass(const QString &passId, const QByteArray &rawData)
         return;
     }
     // the one "/" of a pass id separates the type identifier, which is a folder, from the serial number
-    if (!isSafeName(passId, 2, 2)) {
+    if (!ZuPacker::isSafePath(passId) || passId.count(QLatin1Char('/')) != 1) {
         qCWarning(logCategory) << "Refusing an invalid pass id:" << passId;
         return;
     }
@@ -329,7 +313,7 @@ QVariant File::documentInfo(const QString &id) const
     if (!dir) {
         return {};
     }
-    const auto file = dir->file(QStringLiteral("meta.json"));
+    const auto file = dir->file(QString(metaFileName));
     if (!file) {
         qCDebug(logCategory) << "document meta data not found" << id;
         return {};
@@ -423,7 +407,7 @@ void File::addCustomData(const QString &scope, const QString &id, const QByteArr
     if (!d) {
         return;
     }
-    if (!isSafeName(scope, 1, 0) || !isSafeName(id, 1, 0)) {
+    if (!ZuPacker::isSafePath(scope) || !ZuPacker::isSafePath(id)) {
         qCWarning(logCategory) << "Refusing a custom data name that leaves its folder:" << scope << id;
         return;
     }

@@ -9,8 +9,6 @@
 
 Q_LOGGING_CATEGORY(ZuPackerLog, "org.yelk.zupacker", QtInfoMsg)
 
-static constexpr uint DefaultDirectoryPermissions = 040755;
-
 ZuPackerEntry::ZuPackerEntry(ZuPacker *archive, const QString &name, uint permissions, const QDateTime &date)
     : m_archive(archive)
     , m_name(name)
@@ -169,6 +167,22 @@ public:
         openedDevice = false;
         file.reset();
     }
+    // Whether a member may be written at @p path; when not, the error string says why.
+    bool canWrite(const QString &path, bool directory)
+    {
+        if (mode != QIODevice::WriteOnly) {
+            errorString = QStringLiteral("Archive not open for writing");
+            return false;
+        }
+        if (!ZuPacker::isSafePath(path, directory)) {
+            qCWarning(ZuPackerLog) << (directory ? "refusing to write an unsafe directory path:"
+                                                 : "refusing to write an unsafe member path:")
+                                   << path;
+            errorString = QStringLiteral("Unsafe member path: ") + path;
+            return false;
+        }
+        return true;
+    }
 };
 
 ZuPacker::ZuPacker(const QString &fileName)
@@ -299,16 +313,7 @@ bool ZuPacker::writeFile(const QString &path, const QByteArray &data, uint permi
     Q_UNUSED(group)
     Q_UNUSED(atime)
     Q_UNUSED(ctime)
-    if (d->mode != QIODevice::WriteOnly) {
-        setErrorString(QStringLiteral("Archive not open for writing"));
-        return false;
-    }
-    if (!isSafePath(path)) {
-        qCWarning(ZuPackerLog) << "refusing to write an unsafe member path:" << path;
-        setErrorString(QStringLiteral("Unsafe member path: ") + path);
-        return false;
-    }
-    return doWriteFile(path, data, permissions, mtime);
+    return d->canWrite(path, false) && doWriteFile(path, data, permissions, mtime);
 }
 
 bool ZuPacker::writeDir(const QString &path, uint permissions, const QString &user, const QString &group,
@@ -318,16 +323,8 @@ bool ZuPacker::writeDir(const QString &path, uint permissions, const QString &us
     Q_UNUSED(group)
     Q_UNUSED(atime)
     Q_UNUSED(ctime)
-    if (d->mode != QIODevice::WriteOnly) {
-        setErrorString(QStringLiteral("Archive not open for writing"));
-        return false;
-    }
-    if (!isSafePath(path, true)) {
-        qCWarning(ZuPackerLog) << "refusing to write an unsafe directory path:" << path;
-        setErrorString(QStringLiteral("Unsafe member path: ") + path);
-        return false;
-    }
-    return doWriteDir(path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path, permissions, mtime);
+    return d->canWrite(path, true)
+        && doWriteDir(path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path, permissions, mtime);
 }
 
 bool ZuPacker::isSafePath(QStringView path, bool directory)

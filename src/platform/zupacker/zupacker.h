@@ -99,6 +99,9 @@ public:
     /// The most members an archive read may list; one that says it holds more is not opened. The index of a
     /// member costs some 500 bytes before any of it is read, so a million of them would take half a gigabyte.
     static constexpr qint64 MaxEntryCount = 100000;
+    /// Unix mode bits of a plain file and of a directory when nothing else is given.
+    static constexpr uint DefaultFilePermissions = 0100644;
+    static constexpr uint DefaultDirectoryPermissions = 040755;
 
     virtual ~ZuPacker();
     ZuPacker(const ZuPacker &) = delete;
@@ -121,12 +124,13 @@ public:
 
     /// Adds a file member. ZIP stores no user or group names and only the modification time;
     /// an invalid time leaves the time stamp to the format.
-    bool writeFile(const QString &path, const QByteArray &data, uint permissions = 0100644, const QString &user = {},
-        const QString &group = {}, const QDateTime &atime = {}, const QDateTime &mtime = {},
+    bool writeFile(const QString &path, const QByteArray &data, uint permissions = DefaultFilePermissions,
+        const QString &user = {}, const QString &group = {}, const QDateTime &atime = {}, const QDateTime &mtime = {},
         const QDateTime &ctime = {});
     /// Adds a directory member.
-    bool writeDir(const QString &path, uint permissions = 040755, const QString &user = {}, const QString &group = {},
-        const QDateTime &atime = {}, const QDateTime &mtime = {}, const QDateTime &ctime = {});
+    bool writeDir(const QString &path, uint permissions = DefaultDirectoryPermissions, const QString &user = {},
+        const QString &group = {}, const QDateTime &atime = {}, const QDateTime &mtime = {},
+        const QDateTime &ctime = {});
 
     /// Whether @p path is a member path that is safe to extract; one trailing "/" is allowed when
     /// @p directory is true.

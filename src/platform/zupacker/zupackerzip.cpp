@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-static constexpr uint DefaultFilePermissions = 0100644;
-static constexpr uint DefaultDirectoryPermissions = 040755;
-
 // The end-of-central-directory record of an archive without members: libzip writes nothing at all
 // for one, which would not read back as an archive.
 static const char EmptyArchive[22] = { 'P', 'K', 5, 6 };
@@ -74,9 +71,11 @@ quint64 statedEntryCount(const QByteArray &data)
     quint64 largest = 0;
     const qint64 size = data.size();
     const qint64 first = std::max<qint64>(0, size - RecordSize - 0xffff);
+    static const QByteArray Signature("PK\x05\x06", 4);
     for (qint64 pos = size - RecordSize; pos >= first; --pos) {
-        if (readLE(data, pos, 4) != 0x06054b50) {
-            continue;
+        pos = data.lastIndexOf(Signature, int(pos));
+        if (pos < first) {
+            break;
         }
         quint64 count = std::max(readLE(data, pos + 8, 2), readLE(data, pos + 10, 2));
         if (pos >= LocatorSize && readLE(data, pos - LocatorSize, 4) == 0x07064b50) {

@@ -246,6 +246,37 @@ private Q_SLOTS:
             opens ? QStringList({ QStringLiteral("a"), QStringLiteral("b") }) : QStringList());
     }
 
+    void testStatedMemberCountBeforeTheLastEndRecord()
+    {
+        // An end record with its ZIP64 pair inside the first member's bytes, well before the archive's
+        // own: a reader may settle on either, so the earlier one counts as well.
+        QByteArray fake;
+        put32(fake, 0x06064b50);
+        put32(fake, 44);
+        put32(fake, 0);
+        put32(fake, 45 | (45 << 16));
+        put32(fake, 0);
+        put32(fake, 0);
+        for (int i = 0; i < 2; ++i) {
+            put32(fake, 1000000);
+            put32(fake, 0);
+        }
+        fake += QByteArray(16, '\0');
+        put32(fake, 0x07064b50);
+        put32(fake, 0);
+        put32(fake, 31); // the first member's bytes follow its 30-byte header and one-letter name
+        put32(fake, 0);
+        put32(fake, 1);
+        put32(fake, 0x06054b50);
+        fake += QByteArray(18, '\0');
+
+        QTest::ignoreMessage(QtWarningMsg, "refusing an archive of 1000000 members");
+        QBuffer buffer;
+        buffer.setData(rawZip({ { "a", fake }, { "b", "2" } }));
+        ZuPackerZip zip(&buffer);
+        QVERIFY(!zip.open(QIODevice::ReadOnly));
+    }
+
     void testMissingFile()
     {
         ZuPackerZip zip(QStringLiteral("/nonexistent/dir/x.zip"));
