@@ -8,8 +8,6 @@
 #include "datamodel/action.h"
 #include "datamodel/text/textutil.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 #include <cstring>
 

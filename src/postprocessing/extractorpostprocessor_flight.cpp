@@ -109,8 +109,7 @@ Flight FlightPostProcessor::processFlight(Flight flight)
     flight.setArrivalTerminal(flight.arrivalTerminal().simplified());
     flight.setFlightNumber(flight.flightNumber().simplified());
 
-    // An arrival given before the departure on the same clock day lands the next day.
-    if (duration < 0 && duration > -86400) {
+    if (Internal::arrivesNextDay(duration)) {
         flight.setArrivalTime(flight.arrivalTime().addDays(1));
     }
     return flight;
@@ -199,9 +198,7 @@ QDateTime FlightPostProcessor::processFlightTime(QDateTime dt, const Flight &fli
     if (!dt.isValid()) {
         return dt;
     }
-    if (dt.date().year() <= 1970 && flight.departureDay().isValid()) {
-        dt.setDate(flight.departureDay());
-    }
+    dt = Internal::completeDate(dt, flight.departureDay());
     if (Internal::hasZoneOtherThanUtc(dt) || codes.empty()) {
         return dt;
     }

@@ -2,6 +2,7 @@
 // times given the zone of their station, stop or terminal.
 
 #include "extractorpostprocessor_p.h"
+#include "timezonestep_p.h"
 #include "valuetype_p.h"
 
 #include "knowledge/airportdb.h"
@@ -111,13 +112,6 @@ QString countryFromCode(CountryRule rule, const QString &code)
     }
     return {};
 }
-
-// An arrival given before the departure on the same clock day lands the next day.
-bool isArrivalBeforeDepartureOfSameDay(const QDateTime &departure, const QDateTime &arrival)
-{
-    const auto secs = departure.secsTo(arrival);
-    return secs < 0 && secs > -86400;
-}
 } // namespace
 
 TrainReservation ExtractorPostprocessorPrivate::processTrainReservation(TrainReservation res) const
@@ -142,7 +136,7 @@ TrainTrip ExtractorPostprocessorPrivate::processTrainTrip(TrainTrip trip) const
     trip.setTrainName(trip.trainName().simplified());
 
     // Only times of one kind compare as clock times.
-    if (isArrivalBeforeDepartureOfSameDay(trip.departureTime(), trip.arrivalTime())
+    if (Internal::arrivesNextDay(trip.departureTime().secsTo(trip.arrivalTime()))
         && trip.departureTime().timeSpec() == trip.arrivalTime().timeSpec()) {
         trip.setArrivalTime(trip.arrivalTime().addDays(1));
     }
@@ -186,11 +180,7 @@ QDateTime ExtractorPostprocessorPrivate::processTrainTripTime(
     if (!dt.isValid()) {
         return dt;
     }
-    auto completed = dt;
-    if (completed.date().year() <= 1970 && departureDay.isValid()) {
-        completed.setDate(departureDay);
-    }
-    return processTimeForLocation(completed, station);
+    return processTimeForLocation(Internal::completeDate(dt, departureDay), station);
 }
 
 BusReservation ExtractorPostprocessorPrivate::processBusReservation(BusReservation res) const
@@ -226,7 +216,7 @@ BoatTrip ExtractorPostprocessorPrivate::processBoatTrip(BoatTrip trip) const
     trip.setArrivalBoatTerminal(processPlace(trip.arrivalBoatTerminal()));
     trip.setDepartureTime(processTimeForLocation(trip.departureTime(), trip.departureBoatTerminal()));
     trip.setArrivalTime(processTimeForLocation(trip.arrivalTime(), trip.arrivalBoatTerminal()));
-    if (isArrivalBeforeDepartureOfSameDay(trip.departureTime(), trip.arrivalTime())) {
+    if (Internal::arrivesNextDay(trip.departureTime().secsTo(trip.arrivalTime()))) {
         trip.setArrivalTime(trip.arrivalTime().addDays(1));
     }
     return trip;

@@ -116,9 +116,23 @@ bool isSameBoatTrip(const BoatTrip &l, const BoatTrip &r)
         && isSameLocation(l.arrivalBoatTerminal(), r.arrivalBoatTerminal());
 }
 
+// An equal booking number (empty ones too) and the same reservationFor.
+template <typename R> bool isSameBooking(const R &l, const R &r)
+{
+    return l.reservationNumber() == r.reservationNumber() && MergeUtil::isSame(l.reservationFor(), r.reservationFor());
+}
+
+// A car or a taxi booked for the same day.
+template <typename R> bool isSamePickup(const QVariant &lhs, const QVariant &rhs)
+{
+    const auto l = lhs.value<R>();
+    const auto r = rhs.value<R>();
+    return isSameBooking(l, r) && l.pickupTime().date() == r.pickupTime().date();
+}
+
 bool isSameFoodEstablishmentReservation(const FoodEstablishmentReservation &l, const FoodEstablishmentReservation &r)
 {
-    if (l.reservationNumber() != r.reservationNumber() || !MergeUtil::isSame(l.reservationFor(), r.reservationFor())) {
+    if (!isSameBooking(l, r)) {
         return false;
     }
     const auto rhsEnd = r.endTime().isValid() ? r.endTime() : r.startTime();
@@ -208,19 +222,13 @@ Row compareByType(const QVariant &lhs, const QVariant &rhs)
         return fromBool(MergeUtil::isSameTrainTrip(lhs.value<TrainTrip>(), rhs.value<TrainTrip>()));
     }
     if (holds<BusReservation>(lhs)) {
-        const auto l = lhs.value<BusReservation>();
-        const auto r = rhs.value<BusReservation>();
-        return fromBool(l.reservationNumber() == r.reservationNumber()
-            && MergeUtil::isSame(l.reservationFor(), r.reservationFor()));
+        return fromBool(isSameBooking(lhs.value<BusReservation>(), rhs.value<BusReservation>()));
     }
     if (holds<BusTrip>(lhs)) {
         return fromBool(isSameBusTrip(lhs.value<BusTrip>(), rhs.value<BusTrip>()));
     }
     if (holds<BoatReservation>(lhs)) {
-        const auto l = lhs.value<BoatReservation>();
-        const auto r = rhs.value<BoatReservation>();
-        return fromBool(l.reservationNumber() == r.reservationNumber()
-            && MergeUtil::isSame(l.reservationFor(), r.reservationFor()));
+        return fromBool(isSameBooking(lhs.value<BoatReservation>(), rhs.value<BoatReservation>()));
     }
     if (holds<BoatTrip>(lhs)) {
         return fromBool(isSameBoatTrip(lhs.value<BoatTrip>(), rhs.value<BoatTrip>()));
@@ -232,21 +240,13 @@ Row compareByType(const QVariant &lhs, const QVariant &rhs)
             && l.checkinTime().date() == r.checkinTime().date());
     }
     if (holds<RentalCarReservation>(lhs)) {
-        const auto l = lhs.value<RentalCarReservation>();
-        const auto r = rhs.value<RentalCarReservation>();
-        return fromBool(l.reservationNumber() == r.reservationNumber()
-            && MergeUtil::isSame(l.reservationFor(), r.reservationFor())
-            && l.pickupTime().date() == r.pickupTime().date());
+        return fromBool(isSamePickup<RentalCarReservation>(lhs, rhs));
     }
     if (holds<RentalCar>(lhs)) {
         return fromBool(lhs.value<RentalCar>().name() == rhs.value<RentalCar>().name());
     }
     if (holds<TaxiReservation>(lhs)) {
-        const auto l = lhs.value<TaxiReservation>();
-        const auto r = rhs.value<TaxiReservation>();
-        return fromBool(l.reservationNumber() == r.reservationNumber()
-            && MergeUtil::isSame(l.reservationFor(), r.reservationFor())
-            && l.pickupTime().date() == r.pickupTime().date());
+        return fromBool(isSamePickup<TaxiReservation>(lhs, rhs));
     }
     if (holds<Taxi>(lhs)) {
         return fromBool(lhs.value<Taxi>().name() == rhs.value<Taxi>().name());

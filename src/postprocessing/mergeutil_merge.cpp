@@ -2,6 +2,7 @@
 
 #include "mergeutil.h"
 #include "mergeutil_p.h"
+#include "timezonestep_p.h"
 #include "valuetype_p.h"
 
 #include "datamodel/datatypes_p.h"
@@ -14,7 +15,6 @@
 #include "datamodel/ticket.h"
 
 #include <QMetaProperty>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cstring>
@@ -45,17 +45,11 @@ bool isInNamedZone(const QDateTime &dt)
     return dt.isValid() && dt.timeSpec() == Qt::TimeZone;
 }
 
-bool isUtcZone(const QTimeZone &zone)
-{
-    const auto id = zone.id();
-    return id == "UTC" || id == "Etc/UTC";
-}
-
 // The time that carries a real time zone wins; UTC often only stands for "zone unknown".
 QDateTime mergeDateTime(const QDateTime &left, const QDateTime &right)
 {
     if (isInNamedZone(left) && isInNamedZone(right)) {
-        return isUtcZone(right.timeZone()) ? left : right;
+        return Internal::isUtcZone(right.timeZone()) ? left : right;
     }
     return isInNamedZone(left) && !isInNamedZone(right) ? left : right;
 }

@@ -3,7 +3,6 @@
 #include "orvane_export.h"
 
 #include <QDateTime>
-#include <QStringView>
 #include <QVariant>
 
 namespace Orvane {

@@ -4,17 +4,23 @@
 
 using namespace Orvane;
 
-namespace {
-bool isUtcZone(const QTimeZone &zone)
+bool Internal::isUtcZone(const QTimeZone &zone)
 {
     const auto id = zone.id();
     return id == "UTC" || id == "Etc/UTC";
 }
-} // namespace
 
 bool Internal::hasZoneOtherThanUtc(const QDateTime &dt)
 {
     return dt.timeSpec() == Qt::TimeZone && !isUtcZone(dt.timeZone());
+}
+
+QDateTime Internal::completeDate(QDateTime dt, const QDate &day)
+{
+    if (dt.isValid() && dt.date().year() <= 1970 && day.isValid()) {
+        dt.setDate(day);
+    }
+    return dt;
 }
 
 QDateTime Internal::attachTimeZone(const QDateTime &dt, const QTimeZone &zone, bool logClash)
