@@ -7,9 +7,6 @@
 #include "engine/extractorengine.h"
 #include "processors/barcode/barcodedecoder.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 using namespace Orvane;
 
 namespace {
@@ -66,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto &kind = inputKinds[((data[0] & 0x0f) | ((data[0] & 0xe0) >> 1)) % inputKindCount];
     engine->clear();
     engine->setHints((data[0] & 0x10) ? ExtractorEngine::ThoroughImageScan : ExtractorEngine::Hints());
-    engine->setContextDate(QDateTime({ 2026, 6, 1 }, { 12, 0 }, QTimeZone::utc()));
+    engine->setContextDate(Fuzz::contextDate());
     engine->setData(Fuzz::bytes(data + 1, size - 1), QStringView(kind.fileName), QStringView(kind.mimeType));
     (void)engine->extract();
     // The barcode cache lives as long as the engine and is keyed by image; without this one long-lived engine

@@ -5,6 +5,7 @@
 // archive of a million entries is too large to commit and is written at test time (--million <file>).
 //   fuzz-seedgenerator --budgets fuzz/regressions
 #include "support/barcoderenderer.h"
+#include "support/deflate.h"
 #include "support/fcbbuilder.h"
 #include "support/iatabcbpbuilder.h"
 #include "support/pdffixtures.h"
@@ -455,25 +456,6 @@ const QByteArray jsonLdTrip
       "\"pickupLocation\":{\"@type\":\"Place\",\"name\":\"Airport\"},\"dropoffTime\":\"2026-06-18T09:00:00+02:00\"}]";
 
 // ZIP archives written byte by byte, so that their headers can say what a ZIP writer never would.
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffff;
-    for (const char c : data) {
-        crc ^= uchar(c);
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-        }
-    }
-    return ~crc;
-}
-
-// A raw deflate stream: qCompress gives a 4-byte length, the 2-byte zlib header, the stream and an Adler-32.
-QByteArray deflated(const QByteArray &data)
-{
-    const auto z = qCompress(data, 9);
-    return z.mid(6, z.size() - 10);
-}
-
 struct ZipMember
 {
     QByteArray name;
@@ -506,7 +488,7 @@ QByteArray zipArchive(const std::vector<ZipMember> &members, qint64 statedCount 
     QByteArray out;
     QByteArray directory;
     for (const auto &m : members) {
-        const auto stored = m.deflate ? deflated(m.data) : m.data;
+        const auto stored = m.deflate ? deflated(m.data, -15, 9) : m.data;
         const quint32 size = quint32(m.statedSize < 0 ? m.data.size() : m.statedSize);
         const quint32 offset = quint32(out.size());
         const auto header = [&](QByteArray &to, bool central) {

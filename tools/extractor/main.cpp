@@ -183,14 +183,14 @@ int main(int argc, char **argv)
             values.reserve(all.size());
             std::copy_if(all.begin(), all.end(), std::back_inserter(values),
                 [&validator](const QVariant &v) { return validator.isValidElement(v); });
-            rawResult = JsonLdDocument::toJson(values);
         } else if (output == QLatin1String("ical")) {
             values = JsonLdDocument::fromJson(rawResult);
         }
         if (output == QLatin1String("ical")) {
             QTextStream(stdout) << calendarOf(values);
         } else {
-            QTextStream(stdout) << QJsonDocument(rawResult).toJson(QJsonDocument::Indented);
+            const auto json = raw ? rawResult : JsonLdDocument::toJson(values);
+            QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);
         }
     }
     return anyFailed ? 1 : 0;

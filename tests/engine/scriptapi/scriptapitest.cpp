@@ -5,6 +5,7 @@
 #include "engine/scriptapi/jsonld.h"
 
 #include "datamodel/traintrip.h"
+#include "support/deflate.h"
 #include "support/vdvbuilder.h"
 #include "tickets/rsp6/protobufstreamreader.h"
 
@@ -17,24 +18,7 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <zlib.h>
-
 using namespace Orvane;
-
-static QByteArray compress(const QByteArray &data, int windowBits)
-{
-    z_stream s {};
-    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&s, uLong(data.size()))) + 32, '\0');
-    s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    s.avail_in = uInt(data.size());
-    s.next_out = reinterpret_cast<Bytef *>(out.data());
-    s.avail_out = uInt(out.size());
-    deflate(&s, Z_FINISH);
-    out.truncate(int(s.total_out));
-    deflateEnd(&s);
-    return out;
-}
 
 class ScriptApiTest : public QObject
 {
@@ -313,13 +297,13 @@ private Q_SLOTS:
         for (int i = 0; i < 10000; ++i) {
             data.append(char('a' + i % 26 + (i / 997) % 3));
         }
-        const auto zlib = m_engine.toScriptValue(compress(data, 15));
-        const auto gzip = m_engine.toScriptValue(compress(data, 31));
+        const auto zlib = m_engine.toScriptValue(Test::deflated(data, 15, 9));
+        const auto gzip = m_engine.toScriptValue(Test::deflated(data, 31, 9));
         // the whole stream, not only the first 4096 bytes
         QCOMPARE(bytes(call("ByteArray.inflate", { zlib })), data);
         QCOMPARE(bytes(call("ByteArray.inflate", { gzip })), data);
 
-        const auto cut = compress(data, 15);
+        const auto cut = Test::deflated(data, 15, 9);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zlib decompression incomplete")));
         const auto partial = bytes(call("ByteArray.inflate", { m_engine.toScriptValue(cut.left(cut.size() / 2)) }));
         QVERIFY(!partial.isEmpty() && data.startsWith(partial));
@@ -334,7 +318,7 @@ private Q_SLOTS:
     void testInflateCap()
     {
         // 20 MiB of zeros compress to a few kB; the result stops at 16 MiB
-        const auto bomb = compress(QByteArray(20 * 1024 * 1024, '\0'), 15);
+        const auto bomb = Test::deflated(QByteArray(20 * 1024 * 1024, '\0'), 15, 9);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^zlib decompression incomplete")));
         QCOMPARE(bytes(call("ByteArray.inflate", { m_engine.toScriptValue(bomb) })).size(), 16 * 1024 * 1024);
     }
