@@ -4,6 +4,7 @@
 
 #include "support/barcoderenderer.h"
 #include "support/ticketpdfbuilder.h"
+#include "support/uic9183builder.h"
 #include "support/vdvbuilder.h"
 
 #include <QDate>
@@ -12,11 +13,11 @@
 
 using namespace Orvane::Test;
 
-static QByteArray compressed(const QByteArray &data, int windowBits)
+// The gzip framing (window bits 31) of @p data; zlib streams come from zlibStream().
+static QByteArray gzip(const QByteArray &data)
 {
     z_stream s {};
-    // the default level: its zlib header is 78 9C, which the metadata recognises
-    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
     QByteArray out(int(deflateBound(&s, uLong(data.size()))) + 32, '\0');
     s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
     s.avail_in = uInt(data.size());
@@ -26,16 +27,6 @@ static QByteArray compressed(const QByteArray &data, int windowBits)
     out.truncate(int(s.total_out));
     deflateEnd(&s);
     return out;
-}
-
-static QByteArray gzip(const QByteArray &data)
-{
-    return compressed(data, 31);
-}
-
-static QByteArray zlib(const QByteArray &data)
-{
-    return compressed(data, 15);
 }
 
 static void putNumber(QByteArray &data, int offset, quint64 value, int bytes)
@@ -106,7 +97,7 @@ static QByteArray mavPayload(bool named, int departure = 5510017, int arrival = 
 static QByteArray mavAlternativePayload()
 {
     return QByteArray("\x05\x01", 2) + "A2B3C4D5E6F7G8H9J" + QByteArray("\0", 1) + "1155"
-        + zlib(mavCommon(false, 5517228, 5510017));
+        + zlibStream(mavCommon(false, 5517228, 5510017));
 }
 
 // ZSSK: lines of text; 34 lines carry the train name on line 30 and the seat on line 31.
@@ -136,7 +127,7 @@ static QByteArray zsskPayload(
     for (int i = 0; i < lines.size(); ++i) {
         text += (i ? "\n" : "") + lines[i];
     }
-    return prefix + zlib(text);
+    return prefix + zlibStream(text);
 }
 
 // SBB: the protobuf message of a ticket.

@@ -1,17 +1,13 @@
 // Scripts on ERA SSB and ELB barcodes: thalys, trenitalia, vr, eurostar.
 
 #include "scriptfixture.h"
+#include "uicfixtures.h"
 
 #include "support/barcoderenderer.h"
 #include "support/ssbbuilder.h"
 #include "support/ticketpdfbuilder.h"
 
 using namespace Orvane::Test;
-
-static QByteArray aztecImage(const QByteArray &payload)
-{
-    return toPng(renderBarcode(payload, BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3));
-}
 
 static QByteArray pdf417Image(const QByteArray &text)
 {
@@ -206,10 +202,10 @@ static std::vector<ScriptFixture> fixtures()
     const auto ssb = QStringLiteral("parseSsbBarcode");
     return {
         { QStringLiteral("thalys ssb reservation"), thalys, QStringLiteral("parseSsbTicket"),
-            [] { return aztecImage(thalysPayload()); } },
+            [] { return aztecPng(thalysPayload()); } },
         // not a reservation: the script's empty reservation replaces the processor's
         { QStringLiteral("thalys ssb rail pass"), thalys, QStringLiteral("parseSsbTicket"),
-            [] { return aztecImage(thalysPayload(2)); } },
+            [] { return aztecPng(thalysPayload(2)); } },
 
         { QStringLiteral("thalys ticket pdf"), thalys, QStringLiteral("parsePdfTicket"), [] { return thalysPdf(); } },
         { QStringLiteral("thalys booking mail"), thalys, QStringLiteral("parseReservation"),
@@ -222,17 +218,17 @@ static std::vector<ScriptFixture> fixtures()
                                        "pnr code X7K2PQ; Have a nice trip");
             } },
         { QStringLiteral("trenitalia ssb seat with column"), trenitalia, QStringLiteral("parseSsb"),
-            [] { return aztecImage(trenitaliaPayload(12, 10, QStringLiteral("XK7P2Q"))); } },
+            [] { return aztecPng(trenitaliaPayload(12, 10, QStringLiteral("XK7P2Q"))); } },
         { QStringLiteral("trenitalia ssb seat 99 column 9 and reference 000000"), trenitalia,
-            QStringLiteral("parseSsb"), [] { return aztecImage(trenitaliaPayload(99, 9, QStringLiteral("000000"))); } },
+            QStringLiteral("parseSsb"), [] { return aztecPng(trenitaliaPayload(99, 9, QStringLiteral("000000"))); } },
 
-        { QStringLiteral("vr ssb version 1"), vr, ssb, [] { return aztecImage(vrPayload()); } },
-        { QStringLiteral("vr ssb claiming version 2"), vr, ssb, [] { return aztecImage(vrPayload(2)); } },
+        { QStringLiteral("vr ssb version 1"), vr, ssb, [] { return aztecPng(vrPayload()); } },
+        { QStringLiteral("vr ssb claiming version 2"), vr, ssb, [] { return aztecPng(vrPayload(2)); } },
         // the entry runs but gives nothing: the processor's reservation stands
-        { QStringLiteral("vr ssb version 3"), vr, ssb, [] { return aztecImage(SsbBuilder::version3(2, 10).data()); },
+        { QStringLiteral("vr ssb version 3"), vr, ssb, [] { return aztecPng(SsbBuilder::version3(2, 10).data()); },
             false },
         // "10" must match the whole issuer code, not 1080
-        { QStringLiteral("ssb issuer 1080 is not vr"), vr, ssb, [] { return aztecImage(vrPayload(1, 1080)); }, false },
+        { QStringLiteral("ssb issuer 1080 is not vr"), vr, ssb, [] { return aztecPng(vrPayload(1, 1080)); }, false },
 
         { QStringLiteral("vr ticket pdf"), vr, QStringLiteral("parseTicket"), [] { return vrPdf(vrPayload()); } },
         { QStringLiteral("eurostar elb"), eurostar, QStringLiteral("parseBarcode"),
