@@ -3,31 +3,14 @@
 #include "scriptfixture.h"
 
 #include "support/barcoderenderer.h"
+#include "support/deflate.h"
 #include "support/ticketpdfbuilder.h"
 #include "support/uic9183builder.h"
 #include "support/vdvbuilder.h"
 
 #include <QDate>
 
-#include <zlib.h>
-
 using namespace Orvane::Test;
-
-// The gzip framing (window bits 31) of @p data; zlib streams come from zlibStream().
-static QByteArray gzip(const QByteArray &data)
-{
-    z_stream s {};
-    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&s, uLong(data.size()))) + 32, '\0');
-    s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    s.avail_in = uInt(data.size());
-    s.next_out = reinterpret_cast<Bytef *>(out.data());
-    s.avail_out = uInt(out.size());
-    deflate(&s, Z_FINISH);
-    out.truncate(int(s.total_out));
-    deflateEnd(&s);
-    return out;
-}
 
 static void putNumber(QByteArray &data, int offset, quint64 value, int bytes)
 {
@@ -91,7 +74,7 @@ static QByteArray mavPayload(bool named, int departure = 5510017, int arrival = 
     QByteArray inner(20, '\0');
     putText(inner, 0, "12345678901234567");
     putNumber(inner, 18, 1155, 2);
-    return QByteArray("\x04\x03", 2) + gzip(inner + mavCommon(named, departure, arrival));
+    return QByteArray("\x04\x03", 2) + deflated(inner + mavCommon(named, departure, arrival), 31);
 }
 
 static QByteArray mavAlternativePayload()
@@ -297,7 +280,7 @@ static std::vector<ScriptFixture> fixtures()
                 return ticketPdf({ page });
             } },
         { QStringLiteral("mav payload too short"), QStringLiteral("mav.js"), QStringLiteral("parseBarcode"),
-            [] { return QByteArray("\x04\x03", 2) + gzip(QByteArray(12, '\x01')); }, false },
+            [] { return QByteArray("\x04\x03", 2) + deflated(QByteArray(12, '\x01'), 31); }, false },
 
         { QStringLiteral("zssk 32 lines"), QStringLiteral("zssk.js"), QStringLiteral("parseDomesticBarcode"),
             [aztec] { return binaryImage(zsskPayload(32), aztec); } },
