@@ -66,6 +66,12 @@ template <typename Record, typename Base> inline Record *mutableRecord(QExplicit
     return static_cast<Record *>(d.data());
 }
 
+/// The variant holds exactly a T (not a subclass of it).
+template <typename T> inline bool holds(const QVariant &v)
+{
+    return v.userType() == qMetaTypeId<T>();
+}
+
 /// The value object held in @p v read as @p Base. A subclass object has the layout of its base (one
 /// pointer to a record of the subclass type), so this is valid whenever the held class derives from Base.
 template <typename Base> inline const Base &valueAs(const QVariant &v)

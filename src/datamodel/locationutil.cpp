@@ -21,10 +21,7 @@
 
 using namespace Orvane;
 
-template <typename T> static bool holds(const QVariant &v)
-{
-    return v.userType() == qMetaTypeId<T>();
-}
+using Internal::holds;
 
 // The trip a transport reservation is for; a reservationFor of another type reads as a default trip.
 template <typename Trip, typename Res> static Trip tripOf(const QVariant &reservation)

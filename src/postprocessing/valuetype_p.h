@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datamodel/datatypes_p.h"
 #include "datamodel/jsonld_p.h"
 
 #include <QMetaObject>
@@ -7,12 +8,6 @@
 
 namespace Orvane {
 namespace Internal {
-
-/// The variant holds exactly a T (not a subclass of it).
-template <typename T> inline bool holds(const QVariant &v)
-{
-    return v.userType() == qMetaTypeId<T>();
-}
 
 /// The variant holds a T or an object of a class derived from it. No conversions between value
 /// classes are registered, so this goes through the meta-objects.
