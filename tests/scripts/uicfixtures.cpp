@@ -28,14 +28,9 @@ QByteArray bl0080(const QList<BlSubBlock> &subBlocks, const QByteArray &validFro
 {
     QByteArray content = "xx1" + validFrom + validTo + "SER0000001" + "yy";
     for (const auto &sub : subBlocks) {
-        content += 'S' + sub.id + QByteArray::number(sub.content.size()).rightJustified(4, '0') + sub.content;
+        content += uic9183BLSubBlock(sub.id, sub.content);
     }
     return uic9183Record("0080BL", 3, content);
-}
-
-QByteArray utSubBlock(const QByteArray &id, const QByteArray &content)
-{
-    return id + QByteArray::number(content.size()).rightJustified(3, '0') + content;
 }
 
 QByteArray flexRecord(const std::vector<FcbDocument> &documents)

@@ -29,8 +29,6 @@ QByteArray uicMessage(const QByteArray &issuer, const QList<QByteArray> &records
 QByteArray layoutRecord(const QByteArray &type, const QList<LayoutText> &texts);
 /// A version 3 "0080BL" record with one order block valid from @p validFrom to @p validTo ("ddMMyyyy").
 QByteArray bl0080(const QList<BlSubBlock> &subBlocks, const QByteArray &validFrom, const QByteArray &validTo);
-/// A sub-block of the Czech railway's "1154UT" record.
-QByteArray utSubBlock(const QByteArray &id, const QByteArray &content);
 /// A U_FLEX record with @p documents, issued on 1 May 2026.
 QByteArray flexRecord(const std::vector<FcbDocument> &documents);
 /// An open ticket between two stations, valid from 15 May 2026 (14 days after issue).

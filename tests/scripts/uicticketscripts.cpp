@@ -59,7 +59,7 @@ static QByteArray oebbTicket()
 static QByteArray czechTicket(bool reservation)
 {
     QList<QByteArray> records
-        = { uic9183Record("1154UT", 1, utSubBlock("KK", "K7Q2ZP") + utSubBlock("KJ", "Jan Novak")) };
+        = { uic9183Record("1154UT", 1, uic9183UTSubBlock("KK", "K7Q2ZP") + uic9183UTSubBlock("KJ", "Jan Novak")) };
     if (reservation) {
         records.push_back(
             flexRecord(openTicket(5457076, 5400014, QStringLiteral("Praha hl.n."), QStringLiteral("Brno hl.n."))));
