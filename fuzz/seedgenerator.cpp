@@ -361,12 +361,9 @@ QByteArray ssbVersion3()
 }
 
 // VDV and RSP-6 tickets are made with the committed test PKI.
-const QByteArray authorityCar("ORVTA\x01\x24\x01", 8);
-
 QByteArray vdvTicket()
 {
-    const auto key = TestRsaKey::fromJson(resource(QStringLiteral(":/testpki/keys.json")), QStringLiteral("ticket"));
-    return vdvBarcode(vdvTicketData({}), key, resource(QStringLiteral(":/testpki/ticketcert.bin")), authorityCar);
+    return testPkiVdvBarcode();
 }
 
 QByteArray rsp6Ticket()

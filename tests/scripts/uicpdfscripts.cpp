@@ -11,8 +11,6 @@
 
 #include "tickets/vdv/cvcertificate.h"
 
-#include <QFile>
-
 using namespace Orvane;
 using namespace Orvane::Test;
 
@@ -206,14 +204,8 @@ static QByteArray congressPdf()
 // The test PKI's ticket key and certificate; the test root is registered as the library's root.
 static QByteArray vdvCode(const VdvTicketFields &fields)
 {
-    CvCertificate::setRootCaReference(QByteArray("ORVTR\x01\x24\x01", 8));
-    QFile keys(QStringLiteral(":/testpki/keys.json"));
-    QFile cert(QStringLiteral(":/testpki/ticketcert.bin"));
-    if (!keys.open(QFile::ReadOnly) || !cert.open(QFile::ReadOnly)) {
-        return {};
-    }
-    const auto key = TestRsaKey::fromJson(keys.readAll(), QStringLiteral("ticket"));
-    return vdvBarcode(vdvTicketData(fields), key, cert.readAll(), QByteArray("ORVTA\x01\x24\x01", 8));
+    CvCertificate::setRootCaReference(testPkiRootCar);
+    return testPkiVdvBarcode(fields);
 }
 
 static QByteArray bvgPdf()

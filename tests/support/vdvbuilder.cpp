@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -190,4 +191,29 @@ QByteArray Orvane::Test::rsp6Text(const QByteArray &ciphertext, const QByteArray
 QByteArray Orvane::Test::rsp6Ticket(const QByteArray &payload, const TestRsaKey &key, const QByteArray &issuer)
 {
     return rsp6Text(rsp6Ciphertext(payload, key), issuer);
+}
+
+const QByteArray Orvane::Test::testPkiRootCar("ORVTR\x01\x24\x01", 8);
+const QByteArray Orvane::Test::testPkiAuthorityCar("ORVTA\x01\x24\x01", 8);
+
+static QByteArray testPkiResource(const QString &name)
+{
+    QFile file(QStringLiteral(":/testpki/") + name);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TestRsaKey Orvane::Test::testPkiKey(const QString &name)
+{
+    return TestRsaKey::fromJson(testPkiResource(QStringLiteral("keys.json")), name);
+}
+
+QByteArray Orvane::Test::testPkiTicketCertificate()
+{
+    return testPkiResource(QStringLiteral("ticketcert.bin"));
+}
+
+QByteArray Orvane::Test::testPkiVdvBarcode(const VdvTicketFields &fields)
+{
+    return vdvBarcode(
+        vdvTicketData(fields), testPkiKey(QStringLiteral("ticket")), testPkiTicketCertificate(), testPkiAuthorityCar);
 }

@@ -65,6 +65,17 @@ QByteArray vdvTicketData(const VdvTicketFields &fields);
 QByteArray vdvBarcode(
     const QByteArray &data, const TestRsaKey &ticketKey, const QByteArray &certificate, const QByteArray &car);
 
+/// The committed test PKI (tests/support/pki/testpki.qrc, compiled into the executables that use it): the CA
+/// references of its root and of the authority that certified the ticket key.
+extern const QByteArray testPkiRootCar;
+extern const QByteArray testPkiAuthorityCar;
+/// The test PKI's key @p name (see TestRsaKey::fromJson()); an empty key without the resources.
+TestRsaKey testPkiKey(const QString &name);
+/// The test PKI's certificate of the ticket key, wrapped under the authority.
+QByteArray testPkiTicketCertificate();
+/// A barcode of @p fields signed with the test PKI's ticket key and certificate.
+QByteArray testPkiVdvBarcode(const VdvTicketFields &fields = {});
+
 /// An RSP-6 ticket text for @p payload: PKCS #1 type 1 padded, enciphered with @p key's private exponent,
 /// byte-reversed and written in base 26 behind "06", 11 filler characters and @p issuer.
 QByteArray rsp6Ticket(const QByteArray &payload, const TestRsaKey &key, const QByteArray &issuer);

@@ -9,7 +9,6 @@
 #include "support/vdvbuilder.h"
 #include "tickets/rsp6/protobufstreamreader.h"
 
-#include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -391,9 +390,8 @@ private Q_SLOTS:
 
     void testRsp6()
     {
-        QFile keys(QStringLiteral(":/testpki/keys.json"));
-        QVERIFY(keys.open(QFile::ReadOnly));
-        const auto key = Test::TestRsaKey::fromJson(keys.readAll(), QStringLiteral("rsp6"));
+        const auto key = Test::testPkiKey(QStringLiteral("rsp6"));
+        QVERIFY(key.size() > 0);
         const auto text = QString::fromLatin1(Test::rsp6Ticket(QByteArray("\x01\x02payload", 9), key, "ZZ"));
         const auto decoded = call("ByteArray.decodeRsp6Ticket", { text });
         QVERIFY(decoded.toVariant().canConvert<QByteArray>());

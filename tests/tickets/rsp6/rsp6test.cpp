@@ -73,16 +73,11 @@ private Q_SLOTS:
 
     void testOtherKeys()
     {
-        const auto keys = [] {
-            QFile file(QStringLiteral(":/testpki/keys.json"));
-            file.open(QFile::ReadOnly);
-            return file.readAll();
-        }();
         // the first of the issuer's keys decrypts too
-        const auto decoy = TestRsaKey::fromJson(keys, QStringLiteral("rsp6decoy"));
+        const auto decoy = testPkiKey(QStringLiteral("rsp6decoy"));
         QCOMPARE(Rsp6Decoder::decode(rsp6Ticket("first key", decoy, "ZZ")), QByteArray("first key"));
         // a key the issuer does not have
-        const auto other = TestRsaKey::fromJson(keys, QStringLiteral("ticket"));
+        const auto other = testPkiKey(QStringLiteral("ticket"));
         QCOMPARE(Rsp6Decoder::decode(rsp6Ticket("other key", other, "ZZ")), QByteArray());
 
         QTest::ignoreMessage(QtWarningMsg,

@@ -9,38 +9,24 @@
 #include "tickets/vdv/cvcertificate.h"
 #include "tickets/vdv/vdvticket.h"
 
-#include <QFile>
 #include <QJsonObject>
 #include <QTest>
 
 using namespace Orvane;
 using namespace Orvane::Test;
 
-static const QByteArray RootCar("ORVTR\x01\x24\x01", 8);
-static const QByteArray AuthorityCar("ORVTA\x01\x24\x01", 8);
-
 class VdvProcessorTest : public QObject
 {
     Q_OBJECT
 private:
-    TestRsaKey m_ticketKey;
-    QByteArray m_ticketCert;
-
-    QByteArray barcode(const VdvTicketFields &fields) const
-    {
-        return vdvBarcode(vdvTicketData(fields), m_ticketKey, m_ticketCert, AuthorityCar);
-    }
+    static QByteArray barcode(const VdvTicketFields &fields) { return testPkiVdvBarcode(fields); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QFile keys(QStringLiteral(":/testpki/keys.json"));
-        QVERIFY(keys.open(QFile::ReadOnly));
-        m_ticketKey = TestRsaKey::fromJson(keys.readAll(), QStringLiteral("ticket"));
-        QFile cert(QStringLiteral(":/testpki/ticketcert.bin"));
-        QVERIFY(cert.open(QFile::ReadOnly));
-        m_ticketCert = cert.readAll();
-        CvCertificate::setRootCaReference(RootCar);
+        QVERIFY(testPkiKey(QStringLiteral("ticket")).size() > 0);
+        QVERIFY(!testPkiTicketCertificate().isEmpty());
+        CvCertificate::setRootCaReference(testPkiRootCar);
     }
 
     void testTicket_data()
@@ -115,7 +101,8 @@ private Q_SLOTS:
     void testBrokenChain()
     {
         // looks like a VDV barcode, but its authority is unknown: no ticket node and no Ticket
-        const auto data = vdvBarcode(vdvTicketData({}), m_ticketKey, m_ticketCert, QByteArray("ORVTX\x01\x24\x01", 8));
+        const auto data = vdvBarcode(vdvTicketData({}), testPkiKey(QStringLiteral("ticket")),
+            testPkiTicketCertificate(), QByteArray("ORVTX\x01\x24\x01", 8));
         QVERIFY(VdvTicketParser::maybeVdvTicket(data));
         ExtractorEngine engine;
         engine.setData(data);

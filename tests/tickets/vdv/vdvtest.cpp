@@ -4,22 +4,11 @@
 #include "tickets/vdv/rsamessagerecovery.h"
 #include "tickets/vdv/vdvticket.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace Orvane;
 using namespace Orvane::Test;
-
-static const QByteArray RootCar("ORVTR\x01\x24\x01", 8);
-static const QByteArray AuthorityCar("ORVTA\x01\x24\x01", 8);
-
-static QByteArray readResource(const QString &name)
-{
-    QFile file(name);
-    file.open(QFile::ReadOnly);
-    return file.readAll();
-}
 
 static QByteArray recover(const QByteArray &modulus, const QByteArray &exponent, const QByteArray &data)
 {
@@ -42,21 +31,20 @@ private:
 
     QByteArray barcode(const VdvTicketFields &fields = {}) const
     {
-        return vdvBarcode(vdvTicketData(fields), m_ticket, m_ticketCert, AuthorityCar);
+        return vdvBarcode(vdvTicketData(fields), m_ticket, m_ticketCert, testPkiAuthorityCar);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const auto keys = readResource(QStringLiteral(":/testpki/keys.json"));
-        m_root = TestRsaKey::fromJson(keys, QStringLiteral("root"));
-        m_authority = TestRsaKey::fromJson(keys, QStringLiteral("authority"));
-        m_ticket = TestRsaKey::fromJson(keys, QStringLiteral("ticket"));
-        m_other = TestRsaKey::fromJson(keys, QStringLiteral("rsp6"));
-        m_ticketCert = readResource(QStringLiteral(":/testpki/ticketcert.bin"));
+        m_root = testPkiKey(QStringLiteral("root"));
+        m_authority = testPkiKey(QStringLiteral("authority"));
+        m_ticket = testPkiKey(QStringLiteral("ticket"));
+        m_other = testPkiKey(QStringLiteral("rsp6"));
+        m_ticketCert = testPkiTicketCertificate();
         QCOMPARE(m_root.size(), 248);
         QVERIFY(!m_ticketCert.isEmpty());
-        CvCertificate::setRootCaReference(RootCar);
+        CvCertificate::setRootCaReference(testPkiRootCar);
     }
 
     void testRecovery_data()
@@ -111,22 +99,22 @@ private Q_SLOTS:
 
     void testCertificateChain()
     {
-        const auto root = CvCertificate::loadCaCertificate(RootCar);
+        const auto root = CvCertificate::loadCaCertificate(testPkiRootCar);
         QVERIFY(root.isValid());
         QCOMPARE(root.type(), CvCertificate::DecryptedKey);
         QCOMPARE(root.modulusSize(), 248);
         QCOMPARE(root.modulus(), m_root.n);
 
         // the authority's file name has hexadecimal letters; its body is enciphered under the root
-        const auto authority = CvCertificate::loadCaCertificate(AuthorityCar);
+        const auto authority = CvCertificate::loadCaCertificate(testPkiAuthorityCar);
         QVERIFY(authority.isValid());
         QCOMPARE(authority.type(), CvCertificate::EncryptedKey);
         QVERIFY(!authority.needsCaKey());
         QCOMPARE(authority.modulusSize(), 192);
         QCOMPARE(authority.modulus(), m_authority.n);
         QCOMPARE(authority.exponent(), QByteArray::fromHex("00010001"));
-        QCOMPARE(authority.caReference(), RootCar);
-        QCOMPARE(authority.holderReference(), AuthorityCar);
+        QCOMPARE(authority.caReference(), testPkiRootCar);
+        QCOMPARE(authority.holderReference(), testPkiAuthorityCar);
 
         CvCertificate cert(m_ticketCert + QByteArray("trailing"), 0);
         QCOMPARE(cert.type(), CvCertificate::EncryptedKey);
@@ -137,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(cert.isValid());
         QCOMPARE(cert.modulusSize(), 128);
         QCOMPARE(cert.modulus(), m_ticket.n);
-        QCOMPARE(cert.caReference(), AuthorityCar);
+        QCOMPARE(cert.caReference(), testPkiAuthorityCar);
 
         QTest::ignoreMessage(QtWarningMsg,
             QRegularExpression(QStringLiteral("^Failed to open CA cert file \":/org.yelk.vorn/orvane/vdv/certs/"
@@ -145,17 +133,18 @@ private Q_SLOTS:
         QVERIFY(!CvCertificate::loadCaCertificate(QByteArray("ORVTX\x01\x24\x01", 8)).isValid());
 
         // a root named by the setting whose body is enciphered ends the chain instead of loading itself forever
-        CvCertificate::setRootCaReference(AuthorityCar);
-        const auto encipheredRoot = CvCertificate::loadCaCertificate(AuthorityCar);
-        CvCertificate::setRootCaReference(RootCar);
+        CvCertificate::setRootCaReference(testPkiAuthorityCar);
+        const auto encipheredRoot = CvCertificate::loadCaCertificate(testPkiAuthorityCar);
+        CvCertificate::setRootCaReference(testPkiRootCar);
         QVERIFY(!encipheredRoot.isValid());
         QVERIFY(encipheredRoot.needsCaKey());
     }
 
     void testCertificateForms()
     {
-        const auto rootCert = CvCertificate::loadCaCertificate(RootCar);
-        const auto authorityBody = vdvCertificateBody(3, RootCar, AuthorityCar, m_authority.n, m_authority.e);
+        const auto rootCert = CvCertificate::loadCaCertificate(testPkiRootCar);
+        const auto authorityBody
+            = vdvCertificateBody(3, testPkiRootCar, testPkiAuthorityCar, m_authority.n, m_authority.e);
 
         // plain body next to a signature: the plain kind wins
         const auto both
@@ -176,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(shortCert.modulus().isEmpty());
 
         // a body that fits the signature entirely needs no remainder
-        const auto ticketBody = vdvCertificateBody(4, RootCar, AuthorityCar, m_ticket.n, m_ticket.e);
+        const auto ticketBody = vdvCertificateBody(4, testPkiRootCar, testPkiAuthorityCar, m_ticket.n, m_ticket.e);
         const auto whole = vdvWrappedCertificate(ticketBody.leftJustified(226, '\0'), m_root);
         QVERIFY(!BER::Element(whole, 0).find(0x5f38).isValid());
         CvCertificate wholeCert(whole, 0);
@@ -197,7 +186,7 @@ private Q_SLOTS:
         CvCertificate wrongKey(wrapped, 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RSA")));
         QTest::ignoreMessage(QtWarningMsg, "decrypting certificate key failed!");
-        wrongKey.setCaCertificate(CvCertificate::loadCaCertificate(AuthorityCar));
+        wrongKey.setCaCertificate(CvCertificate::loadCaCertificate(testPkiAuthorityCar));
         QVERIFY(!wrongKey.isValid());
 
         // an invalid authority changes nothing
@@ -207,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(untouched.needsCaKey());
 
         QTest::ignoreMessage(QtWarningMsg, "Invalid certificate content: neither a key nor a signature!");
-        QCOMPARE(CvCertificate(berElement(0x7f21, berElement(0x42, RootCar)), 0).type(), CvCertificate::Invalid);
+        QCOMPARE(CvCertificate(berElement(0x7f21, berElement(0x42, testPkiRootCar)), 0).type(), CvCertificate::Invalid);
         QCOMPARE(CvCertificate(berElement(0x7f4e, authorityBody), 0).type(), CvCertificate::Invalid);
         QCOMPARE(CvCertificate(wrapped, 5).size(), 0);
 
@@ -268,26 +257,27 @@ private Q_SLOTS:
 
         const auto data = vdvTicketData({});
         const auto plainCert = vdvPlainCertificate(
-            vdvCertificateBody(4, AuthorityCar, QByteArray("ORVTT\x01\x24\x01", 8), m_ticket.n, m_ticket.e));
-        QTest::newRow("plain certificate in the barcode") << vdvBarcode(data, m_ticket, plainCert, AuthorityCar)
+            vdvCertificateBody(4, testPkiAuthorityCar, QByteArray("ORVTT\x01\x24\x01", 8), m_ticket.n, m_ticket.e));
+        QTest::newRow("plain certificate in the barcode") << vdvBarcode(data, m_ticket, plainCert, testPkiAuthorityCar)
                                                           << QStringLiteral("^Failed to decode CV certificate.");
         QTest::newRow("unknown authority")
             << vdvBarcode(data, m_ticket, m_ticketCert, QByteArray("ORVTX\x01\x24\x01", 8))
             << QStringLiteral("^Could not find CA certificate \"4f52565458012401\"");
         // these used to give an empty ticket and success
-        QTest::newRow("signed with another key")
-            << vdvBarcode(data, m_other, m_ticketCert, AuthorityCar) << QStringLiteral("^RSA message recovery failed:");
+        QTest::newRow("signed with another key") << vdvBarcode(data, m_other, m_ticketCert, testPkiAuthorityCar)
+                                                 << QStringLiteral("^RSA message recovery failed:");
         VdvTicketFields badTrailer;
         badTrailer.trailerIdentifier = "VDX";
         const auto badData = vdvTicketData(badTrailer);
         QTest::newRow("ticket data fails its checks")
-            << (vdvBarcode(badData, m_ticket, m_ticketCert, AuthorityCar)) << QStringLiteral("^Invalid ticket trailer");
+            << (vdvBarcode(badData, m_ticket, m_ticketCert, testPkiAuthorityCar))
+            << QStringLiteral("^Invalid ticket trailer");
 
         auto noCar = barcode();
         noCar[noCar.size() - 10] = 0x43;
         QTest::newRow("no CA reference") << noCar << QString();
         QTest::newRow("short CA reference")
-            << (vdvBarcode(data, m_ticket, m_ticketCert, AuthorityCar).left(barcode().size() - 10)
+            << (vdvBarcode(data, m_ticket, m_ticketCert, testPkiAuthorityCar).left(barcode().size() - 10)
                    + berElement(0x42, "ORVTA"))
             << QString();
         QTest::newRow("no signature") << barcode().mid(1) << QString();
