@@ -14,4 +14,17 @@ inline QVariant gadgetProperty(const QMetaObject &mo, const void *gadget, const 
     return index < 0 ? QVariant() : mo.property(index).readOnGadget(gadget);
 }
 
+/// The property @p name of @p gadget.
+template <typename Gadget> QVariant gadgetProperty(const Gadget &gadget, const char *name)
+{
+    return gadgetProperty(Gadget::staticMetaObject, &gadget, name);
+}
+
+/// The property @p name of the gadget held in @p value; an invalid QVariant when it holds none.
+inline QVariant gadgetProperty(const QVariant &value, const char *name)
+{
+    const auto mo = QMetaType::metaObjectForType(value.userType());
+    return mo ? gadgetProperty(*mo, value.constData(), name) : QVariant();
+}
+
 } // namespace Orvane::Test

@@ -1,3 +1,4 @@
+#include "support/gadgetproperty.h"
 #include "support/ssbbuilder.h"
 #include "tickets/era/ssbticketreader.h"
 #include "tickets/era/ssbv1ticket.h"
@@ -38,12 +39,6 @@ int readVersion(const QByteArray &data)
         return ticket.value<SSBv3Ticket>().isValid() ? 3 : -1;
     }
     return ticket.isValid() ? -1 : 0;
-}
-
-template <typename Ticket> QVariant readProperty(const Ticket &ticket, const char *name)
-{
-    const auto idx = Ticket::staticMetaObject.indexOfProperty(name);
-    return idx < 0 ? QVariant() : Ticket::staticMetaObject.property(idx).readOnGadget(&ticket);
 }
 
 QDateTime day(int y, int m, int d)
@@ -360,11 +355,11 @@ private Q_SLOTS:
         const auto name = property.toLatin1();
         QVariant read;
         if (ticket.userType() == qMetaTypeId<SSBv1Ticket>()) {
-            read = readProperty(ticket.value<SSBv1Ticket>(), name.constData());
+            read = gadgetProperty(ticket.value<SSBv1Ticket>(), name.constData());
         } else if (ticket.userType() == qMetaTypeId<SSBv2Ticket>()) {
-            read = readProperty(ticket.value<SSBv2Ticket>(), name.constData());
+            read = gadgetProperty(ticket.value<SSBv2Ticket>(), name.constData());
         } else {
-            read = readProperty(ticket.value<SSBv3Ticket>(), name.constData());
+            read = gadgetProperty(ticket.value<SSBv3Ticket>(), name.constData());
         }
         QCOMPARE(read, value);
     }

@@ -1,3 +1,4 @@
+#include "support/gadgetproperty.h"
 #include "tickets/fcb/fcbissuing.h"
 #include "tickets/fcb/fcbtariff.h"
 #include "tickets/fcb/fcbvalidity.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace Orvane;
+using Orvane::Test::gadgetProperty;
 
 namespace {
 using Decode = QVariant (*)(UPERDecoder &);
@@ -39,12 +41,6 @@ template <typename T> Decoded<T> decode(const Test::UPERWriter &writer)
     result.bits = decoder.offset();
     result.error = decoder.errorMessage();
     return result;
-}
-
-QVariant gadgetProperty(const QVariant &gadget, const char *name)
-{
-    const auto mo = QMetaType::metaObjectForType(gadget.userType());
-    return mo->property(mo->indexOfProperty(name)).readOnGadget(gadget.constData());
 }
 
 // A presence bitmap of @p width bits with the given positions set (the highest position is written first).

@@ -6,6 +6,7 @@
 #include "datamodel/programmembership.h"
 #include "datamodel/reservation.h"
 #include "datamodel/ticket.h"
+#include "support/gadgetproperty.h"
 #include "support/iatabcbpbuilder.h"
 
 #include <QTest>
@@ -170,13 +171,9 @@ private Q_SLOTS:
     {
         // Scripts and filters read the sections by property name.
         const IataBcbp bcbp(buildIataBcbp(twoLegPass()));
-        const auto ucs = IataBcbp::staticMetaObject
-                             .property(IataBcbp::staticMetaObject.indexOfProperty("uniqueConditionalSection"))
-                             .readOnGadget(&bcbp);
+        const auto ucs = gadgetProperty(bcbp, "uniqueConditionalSection");
         QVERIFY(ucs.canConvert<IataBcbpUniqueConditionalSection>());
-        const auto &mo = IataBcbpUniqueConditionalSection::staticMetaObject;
-        const auto value
-            = mo.property(mo.indexOfProperty("airlineDesignatorOfBoardingPassIssuer")).readOnGadget(ucs.constData());
+        const auto value = gadgetProperty(ucs, "airlineDesignatorOfBoardingPassIssuer");
         QCOMPARE(value.toString(), QStringLiteral("LH"));
     }
 

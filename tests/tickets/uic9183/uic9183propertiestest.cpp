@@ -6,6 +6,7 @@
 #include "datamodel/postaladdress.h"
 
 #include "support/fcbbuilder.h"
+#include "support/gadgetproperty.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -43,12 +44,6 @@ Uic9183Parser parse(const QByteArray &payload, const QByteArray &signer = "1080"
     Uic9183Parser parser;
     parser.parse(buildUic9183(m));
     return parser;
-}
-
-QVariant parserProperty(const Uic9183Parser &parser, const char *name)
-{
-    const auto &mo = Uic9183Parser::staticMetaObject;
-    return mo.property(mo.indexOfProperty(name)).readOnGadget(&parser);
 }
 
 FcbTicket withDocument(const FcbDocument &doc)
@@ -90,7 +85,7 @@ private Q_SLOTS:
         const auto parser = parse(payload);
         QVERIFY(parser.isValid());
         QCOMPARE(parser.pnr(), pnr);
-        QCOMPARE(parserProperty(parser, "pnr").toString(), pnr);
+        QCOMPARE(gadgetProperty(parser, "pnr").toString(), pnr);
     }
 
     void testCarrierAndIssuer()
@@ -300,14 +295,14 @@ private Q_SLOTS:
     void testLayouts()
     {
         const auto parser = parse(head() + uic9183Rct2Record({ { 6, 1, "03.01" } }));
-        QCOMPARE(parserProperty(parser, "ticketLayout").value<Uic9183TicketLayout>().type(), QStringLiteral("RCT2"));
-        const auto ticket = parserProperty(parser, "rct2Ticket").value<Rct2Ticket>();
+        QCOMPARE(gadgetProperty(parser, "ticketLayout").value<Uic9183TicketLayout>().type(), QStringLiteral("RCT2"));
+        const auto ticket = gadgetProperty(parser, "rct2Ticket").value<Rct2Ticket>();
         QVERIFY(ticket.isValid());
         // Completed from the U_HEAD issuing time, 31 December 2023.
         QCOMPARE(ticket.outboundDepartureTime(), QDateTime({ 2024, 1, 3 }, { 0, 0 }));
         const auto none = parse(head());
-        QVERIFY(!parserProperty(none, "ticketLayout").isValid());
-        QVERIFY(!parserProperty(none, "rct2Ticket").isValid());
+        QVERIFY(!gadgetProperty(none, "ticketLayout").isValid());
+        QVERIFY(!gadgetProperty(none, "rct2Ticket").isValid());
     }
 
     void testMalformedFlexibleContent()

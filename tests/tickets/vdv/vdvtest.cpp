@@ -1,3 +1,4 @@
+#include "support/gadgetproperty.h"
 #include "support/vdvbuilder.h"
 
 #include "tickets/vdv/cvcertificate.h"
@@ -243,11 +244,8 @@ private Q_SLOTS:
         QCOMPARE(ticket.trailer().version(), 0x0110u);
 
         // gadget properties, as scripts and filters read them
-        const auto v = QVariant::fromValue(ticket);
-        const auto mo = &VdvTicket::staticMetaObject;
-        QCOMPARE(mo->property(mo->indexOfProperty("issuerId")).readOnGadget(v.constData()).toInt(), 6262);
-        QCOMPARE(mo->property(mo->indexOfProperty("ticketNumber")).readOnGadget(v.constData()).toString(),
-            QStringLiteral("123456789"));
+        QCOMPARE(gadgetProperty(ticket, "issuerId").toInt(), 6262);
+        QCOMPARE(gadgetProperty(ticket, "ticketNumber").toString(), QStringLiteral("123456789"));
     }
 
     void testParseFailures_data()
