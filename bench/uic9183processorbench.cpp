@@ -28,28 +28,12 @@ namespace {
 const QByteArray &ticket()
 {
     static const QByteArray data = [] {
-        Test::FcbReservation r;
-        r.trainNum = 1234;
-        r.serviceBrandAbr = QStringLiteral("ICE");
-        r.fromStationNum = 8500010;
-        r.toStationNum = 8000105;
-        r.fromName = QStringLiteral("Basel SBB");
-        r.toName = QStringLiteral("Frankfurt(Main)Hbf");
-        r.departureDate = 2;
-        r.departureTime = 600;
-        r.departureUTCOffset = -4;
-        r.arrivalTime = 780;
-        r.classCode = 1;
-        r.places = true;
-        r.coach = "11";
-        r.placeIA5 = { "12A", "12B" };
-        r.tariffs = { { QStringLiteral("Flexpreis"), QStringLiteral("BahnCard 50"), 7081411, {} } };
         Test::FcbTicket t;
         t.issuingTime = 480;
         t.issuerNum = 1080;
         t.issuerPNR = "Q7PNR1";
         t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
-        t.documents.push_back(Test::fcbDocument(r));
+        t.documents.push_back(Test::fcbDocument(Test::fcbSeatReservationSample()));
 
         const auto layout = Test::uic9183Rct2Record(
             { { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" }, { 3, 1, "02.03.2024 - 02.03.2024" },

@@ -62,6 +62,28 @@ void writeTrainLink(UPERWriter &w, const FcbTrainLink &l)
 }
 } // namespace
 
+FcbReservation Orvane::Test::fcbSeatReservationSample()
+{
+    FcbReservation r;
+    r.trainNum = 1234;
+    r.serviceBrandAbr = QStringLiteral("ICE");
+    r.fromStationNum = 8500010;
+    r.toStationNum = 8000105;
+    r.fromName = QStringLiteral("Basel SBB");
+    r.toName = QStringLiteral("Frankfurt(Main)Hbf");
+    r.departureDate = 2;
+    r.departureTime = 600;
+    r.departureUTCOffset = -4;
+    r.arrivalTime = 780;
+    r.classCode = 1;
+    r.places = true;
+    r.coach = "11";
+    r.placeIA5 = { "12A", "12B" };
+    r.placeNum = { 15 };
+    r.tariffs = { { QStringLiteral("Flexpreis"), QStringLiteral("BahnCard 50"), 7081411, {} } };
+    return r;
+}
+
 FcbDocument Orvane::Test::fcbDocument(const FcbReservation &r)
 {
     return [r](UPERWriter &w) {

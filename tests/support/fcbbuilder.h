@@ -101,6 +101,9 @@ struct FcbTicket
 };
 
 /// A transport document holding a reservation, an open ticket, or an empty pass.
+/// A seat reservation on an ICE from Basel SBB to Frankfurt(Main)Hbf, first class, coach 11, seats 12A and 12B
+/// (and seat number 15), on the "Flexpreis" tariff with a BahnCard 50.
+FcbReservation fcbSeatReservationSample();
 FcbDocument fcbDocument(const FcbReservation &reservation);
 FcbDocument fcbDocument(const FcbOpenTicket &openTicket);
 FcbDocument fcbPassDocument();

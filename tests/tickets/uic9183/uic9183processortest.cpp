@@ -61,27 +61,6 @@ QString path(const QJsonValue &value, std::initializer_list<const char *> keys)
     return v.isString() ? v.toString() : QString();
 }
 
-FcbReservation seatReservation()
-{
-    FcbReservation r;
-    r.trainNum = 1234;
-    r.serviceBrandAbr = QStringLiteral("ICE");
-    r.fromStationNum = 8500010;
-    r.toStationNum = 8000105;
-    r.fromName = QStringLiteral("Basel SBB");
-    r.toName = QStringLiteral("Frankfurt(Main)Hbf");
-    r.departureDate = 2;
-    r.departureTime = 600;
-    r.departureUTCOffset = -4;
-    r.arrivalTime = 780;
-    r.classCode = 1;
-    r.places = true;
-    r.coach = "11";
-    r.placeIA5 = { "12A", "12B" };
-    r.placeNum = { 15 };
-    r.tariffs = { { QStringLiteral("Flexpreis"), QStringLiteral("BahnCard 50"), 7081411, {} } };
-    return r;
-}
 } // namespace
 
 class Uic9183ProcessorTest : public QObject
@@ -134,7 +113,7 @@ private Q_SLOTS:
         t.issuerNum = 1185;
         t.issuerPNR = "Q7PNR";
         t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
-        t.documents.push_back(fcbDocument(seatReservation()));
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
         const auto data = message(flex(t));
         const auto result = extract(data);
         QCOMPARE(result.size(), 1);
@@ -180,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, trainIA5);
         QFETCH(QString, brand);
         QFETCH(QString, expected);
-        auto r = seatReservation();
+        auto r = fcbSeatReservationSample();
         r.trainNum = trainNum;
         r.trainIA5 = trainIA5;
         r.serviceBrandAbr = brand;
@@ -325,7 +304,7 @@ private Q_SLOTS:
     void testRct2AndFcb()
     {
         FcbTicket t;
-        t.documents.push_back(fcbDocument(seatReservation()));
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
         const auto result = extract(message(head() + flex(t)
             + uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 3, 1, "02.03.2024" }, { 6, 13, "Basel SBB" },
                 { 6, 34, "Frankfurt(Main)Hbf" } })));
@@ -361,7 +340,7 @@ private Q_SLOTS:
     void testPdfImage()
     {
         FcbTicket t;
-        t.documents.push_back(fcbDocument(seatReservation()));
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
         const auto data = message(flex(t));
         const auto barcode = renderBarcode(data, BarcodeSymbology::Aztec).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY(!barcode.isNull());
