@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,8 @@ struct LogFilter
 {
     enum Level { Quiet, Warnings, Everything };
     Level level = Quiet;
+    // Qt may log from any thread
+    std::mutex mutex;
     std::vector<std::pair<QString, int>> lines;
     QHash<QString, std::size_t> index;
 
@@ -87,6 +91,12 @@ struct LogFilter
         return filter;
     }
     void flush()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        writeOut();
+    }
+    // with the mutex held
+    void writeOut()
     {
         for (const auto &line : lines) {
             if (line.second > 1) {
@@ -111,6 +121,7 @@ static void filterLogLine(QtMsgType type, const QMessageLogContext &context, con
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;
     }
+    const std::lock_guard<std::mutex> lock(filter.mutex);
     const bool shown = filter.level == LogFilter::Everything
         || (filter.level == LogFilter::Warnings && (type == QtWarningMsg || type == QtCriticalMsg));
     if (!shown) {
@@ -123,7 +134,7 @@ static void filterLogLine(QtMsgType type, const QMessageLogContext &context, con
     }
     // bounded: a flood of distinct lines is written out as it comes
     if (filter.lines.size() >= 1000) {
-        filter.flush();
+        filter.writeOut();
     }
     filter.index.insert(text, filter.lines.size());
     filter.lines.emplace_back(text, 1);
@@ -133,10 +144,9 @@ static QString helpText(const QCommandLineParser &parser)
 {
     // Qt names the program by the path it was started with; users know it by its name.
     auto text = parser.helpText();
-    const auto usage = QLatin1String("Usage: ");
+    const auto usage = QLatin1String("Usage: ") + QDir::toNativeSeparators(QCoreApplication::arguments().constFirst());
     if (text.startsWith(usage)) {
-        const auto end = text.indexOf(QLatin1Char(' '), usage.size());
-        text.replace(usage.size(), end - usage.size(), QStringLiteral("orvane-extractor"));
+        text.replace(0, usage.size(), QStringLiteral("Usage: orvane-extractor"));
     }
     return text;
 }
@@ -340,6 +350,7 @@ int main(int argc, char **argv)
         args.push_back(QStringLiteral("-"));
     }
     for (const auto &arg : args) {
+        err.flush(); // what was said of the input before comes before the library's lines of this one
         const bool isStdin = arg == QLatin1String("-");
         const auto fileName = isStdin ? QString() : arg;
         const auto name = isStdin ? QStringLiteral("standard input") : fileName;
@@ -360,7 +371,9 @@ int main(int argc, char **argv)
             continue;
         }
         extractOne(data, fileName, seenFrom(fileName));
+        // the library's lines of this input, then what the tool says of it
         LogFilter::instance().flush();
+        err.flush();
     }
 
     if (anyExtracted) {
