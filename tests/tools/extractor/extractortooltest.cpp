@@ -243,6 +243,36 @@ private Q_SLOTS:
         QCOMPARE(r.err, err);
     }
 
+    // The library's log lines only when asked for: warnings with --verbose, everything with --debug.
+    void testLogLevels_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("quiet") << QString() << false;
+        QTest::newRow("verbose") << QStringLiteral("--verbose") << true;
+        QTest::newRow("debug") << QStringLiteral("--debug") << true;
+    }
+    void testLogLevels()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.json")));
+        QVERIFY(broken.open(QFile::WriteOnly));
+        broken.write("{");
+        broken.close();
+        QStringList args { QStringLiteral("--additional-search-path"), dir.path(), QStringLiteral("-") };
+        if (!option.isEmpty()) {
+            args.push_front(option);
+        }
+        const auto r = run(args, "nothing to see here");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err,
+            shown ? QByteArray("org.yelk.orvane: Extractor loading error: \"") + broken.fileName().toUtf8()
+                    + "\" \"unterminated object\"\n"
+                  : QByteArray());
+    }
+
     // 0 on success (also when nothing was found), 1 for an input that could not be read or recognised,
     // 2 for a usage error; what went wrong on standard error, named by the program.
     void testExitCodes_data()
