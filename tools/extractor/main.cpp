@@ -185,8 +185,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Extracts reservations from booking documents as JSON-LD.\n"
-                       "A document is seen from the context date given, else from its own date (a mail's, a PDF's),\n"
-                       "else from the file's modification time; standard input from the current time.\n"
+                       "Without --context-date, a document that gives no date of its own (a mail's, a PDF's) is\n"
+                       "seen from its file's modification time, standard input from the current time.\n"
                        "Results the validator finds incomplete are left out (with a line on standard error saying\n"
                        "how many); --raw shows them.\n"
                        "Exit status: 0 on success, also when nothing was found; 1 when an input could not be read\n"
@@ -194,9 +194,7 @@ int main(int argc, char **argv)
     const auto helpOpt = parser.addHelpOption();
     QCommandLineOption versionOpt(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
     QCommandLineOption contextDateOpt({ QStringLiteral("c"), QStringLiteral("context-date") },
-        QStringLiteral("Date the documents are seen from (ISO 8601), instead of their modification time; empty for "
-                       "none."),
-        QStringLiteral("date"));
+        QStringLiteral("Date the documents are seen from (ISO 8601); empty for none."), QStringLiteral("date"));
     QCommandLineOption mimeTypeOpt({ QStringLiteral("t"), QStringLiteral("mime-type") },
         QStringLiteral("MIME type of the input, instead of recognising it (recognition still decides when the input "
                        "yields nothing as this type). One of: ")
