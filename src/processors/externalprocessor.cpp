@@ -8,23 +8,52 @@
 #include "engine/extractorresult.h"
 #include "processors/pdf/pdfdocument.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+
 using namespace Orvane;
 
 enum : int { StartTimeout = 1000, FinishTimeout = 15000 };
 
+// The directory of the file this library was loaded from; empty where the platform does not tell.
+static QString libraryDirectory()
+{
+#if __has_include(<dlfcn.h>)
+    static const char anchor = 0;
+    Dl_info info;
+    if (dladdr(&anchor, &info) != 0 && info.dli_fname) {
+        return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+    }
+#endif
+    return {};
+}
+
 ExternalProcessor::ExternalProcessor()
 {
-    const QFileInfo fi(QStringLiteral(ORVANE_EXTRACTOR_EXECUTABLE_DIRECTORY "/orvane-extractor"));
-    if (fi.exists()) {
-        m_executable = fi.canonicalFilePath();
-    } else {
-        qCCritical(logCategory) << "Cannot find external extractor:" << fi.fileName();
+    // Beside the library first: the executable of this very installation, also when the installed tree was moved
+    // or installed under another prefix than the one configured; then the configured directory.
+    QStringList directories;
+    const auto relative = QStringLiteral(ORVANE_EXTRACTOR_RELATIVE_DIRECTORY);
+    const auto libraryDir = libraryDirectory();
+    if (!relative.isEmpty() && !libraryDir.isEmpty()) {
+        directories.push_back(libraryDir + QLatin1Char('/') + relative);
     }
+    directories.push_back(QStringLiteral(ORVANE_EXTRACTOR_EXECUTABLE_DIRECTORY));
+    for (const auto &directory : directories) {
+        const QFileInfo fi(directory + QLatin1String("/orvane-extractor"));
+        if (fi.exists()) {
+            m_executable = fi.canonicalFilePath();
+            return;
+        }
+    }
+    qCCritical(logCategory) << "Cannot find external extractor:" << QStringLiteral("orvane-extractor");
 }
 
 ExternalProcessor::ExternalProcessor(const QString &executablePath)

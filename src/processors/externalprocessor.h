@@ -11,7 +11,8 @@ namespace Orvane {
 class ORVANE_EXPORT ExternalProcessor : public ExtractorDocumentProcessor
 {
 public:
-    /// Uses the executable installed in the build's extractor executable directory.
+    /// Uses the executable installed beside the library, else the one in the build's extractor executable
+    /// directory.
     ExternalProcessor();
     /// Uses the executable at @p executablePath; for tests running several side by side.
     explicit ExternalProcessor(const QString &executablePath);

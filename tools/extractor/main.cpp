@@ -13,16 +13,22 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 using namespace Orvane;
 
@@ -52,18 +58,148 @@ static QByteArray calendarOf(const QVector<QVariant> &values)
     return ZuAgenda::ICalFormat().toString(calendar);
 }
 
+// The values --mime-type accepts: the types of the library's own document processors that raw bytes can be handed
+// to, and their aliases.
+static const QStringList &acceptedMimeTypes()
+{
+    static const QStringList types { QStringLiteral("application/json"), QStringLiteral("application/ld+json"),
+        QStringLiteral("application/mbox"), QStringLiteral("application/octet-stream"),
+        QStringLiteral("application/pdf"), QStringLiteral("application/vnd.apple.pkpass"),
+        QStringLiteral("application/x-plist"), QStringLiteral("application/xhtml+xml"), QStringLiteral("image/jpeg"),
+        QStringLiteral("image/png"), QStringLiteral("internal/era-elb"), QStringLiteral("internal/era-ssb"),
+        QStringLiteral("internal/har-archive"), QStringLiteral("internal/iata-bcbp"),
+        QStringLiteral("internal/uic9183"), QStringLiteral("internal/vdv"), QStringLiteral("message/rfc822"),
+        QStringLiteral("text/calendar"), QStringLiteral("text/html"), QStringLiteral("text/plain") };
+    return types;
+}
+
+namespace {
+// The library's log lines: hidden unless asked for, and each distinct line written once with its count, since a
+// single document can log the same complaint hundreds of times.
+struct LogFilter
+{
+    enum Level { Quiet, Warnings, Everything };
+    Level level = Quiet;
+    // Qt may log from any thread
+    std::mutex mutex;
+    std::vector<std::pair<QString, int>> lines;
+    QHash<QString, std::size_t> index;
+
+    static LogFilter &instance()
+    {
+        static LogFilter filter;
+        return filter;
+    }
+    void flush()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        writeOut();
+    }
+    // with the mutex held
+    void writeOut()
+    {
+        for (const auto &line : lines) {
+            if (line.second > 1) {
+                std::fprintf(stderr, "%s (repeated %d times)\n", qPrintable(line.first), line.second);
+            } else {
+                std::fprintf(stderr, "%s\n", qPrintable(line.first));
+            }
+        }
+        std::fflush(stderr);
+        lines.clear();
+        index.clear();
+    }
+};
+} // namespace
+
+static void filterLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    auto &filter = LogFilter::instance();
+    const auto text = qFormatLogMessage(type, context, message);
+    if (type == QtFatalMsg) {
+        filter.flush();
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(filter.mutex);
+    const bool shown = filter.level == LogFilter::Everything
+        || (filter.level == LogFilter::Warnings && (type == QtWarningMsg || type == QtCriticalMsg));
+    if (!shown) {
+        return;
+    }
+    const auto it = filter.index.constFind(text);
+    if (it != filter.index.constEnd()) {
+        ++filter.lines[it.value()].second;
+        return;
+    }
+    // bounded: a flood of distinct lines is written out as it comes
+    if (filter.lines.size() >= 1000) {
+        filter.writeOut();
+    }
+    filter.index.insert(text, filter.lines.size());
+    filter.lines.emplace_back(text, 1);
+}
+
+static QString helpText(const QCommandLineParser &parser)
+{
+    // Qt names the program by the path it was started with; users know it by its name.
+    auto text = parser.helpText();
+    const auto usage = QLatin1String("Usage: ") + QDir::toNativeSeparators(QCoreApplication::arguments().constFirst());
+    if (text.startsWith(usage)) {
+        text.replace(0, usage.size(), QStringLiteral("Usage: orvane-extractor"));
+    }
+    return text;
+}
+
+// Refuses what the engine would refuse anyway before it is read, and reads no more than that from a stream.
+static bool readInput(QFile &file, QByteArray &data, QString &error)
+{
+    constexpr qint64 limit = ExtractorDocumentNodeFactory::MaximumDataSize;
+    if (!file.isSequential() && file.size() > limit) {
+        error = QStringLiteral("input larger than 10,000,000 bytes");
+        return false;
+    }
+    // a pipe hands out what it holds at the moment: read on up to the end or one byte past the limit
+    data.clear();
+    while (data.size() <= limit) {
+        const auto chunk = file.read(limit + 1 - data.size());
+        if (file.error() != QFile::NoError) {
+            error = file.errorString();
+            return false;
+        }
+        if (chunk.isEmpty()) {
+            break;
+        }
+        data += chunk;
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane-extractor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION_STRING));
+    qInstallMessageHandler(filterLogLine);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Extracts reservations from booking documents as JSON-LD."));
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        QStringLiteral("Extracts reservations from booking documents as JSON-LD.\n"
+                       "Without --context-date, a document that gives no date of its own (a mail's, a PDF's) is\n"
+                       "seen from its file's modification time, standard input from the current time.\n"
+                       "Results the validator finds incomplete are left out (with a line on standard error saying\n"
+                       "how many); --raw shows them.\n"
+                       "Exit status: 0 on success, also when nothing was found; 1 when an input could not be read\n"
+                       "or recognised; 2 for a usage error."));
+    const auto helpOpt = parser.addHelpOption();
+    QCommandLineOption versionOpt(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
     QCommandLineOption contextDateOpt({ QStringLiteral("c"), QStringLiteral("context-date") },
-        QStringLiteral("Date the document is seen from (ISO 8601)."), QStringLiteral("date"));
+        QStringLiteral("Date the documents are seen from (ISO 8601); empty for none."), QStringLiteral("date"));
     QCommandLineOption mimeTypeOpt({ QStringLiteral("t"), QStringLiteral("mime-type") },
-        QStringLiteral("MIME type of the input, instead of recognising it."), QStringLiteral("type"));
+        QStringLiteral("MIME type of the input, instead of recognising it (recognition still decides when the input "
+                       "yields nothing as this type). One of: ")
+            + acceptedMimeTypes().join(QLatin1String(", ")) + QLatin1Char('.'),
+        QStringLiteral("type"));
     QCommandLineOption capabilitiesOpt(
         QStringLiteral("capabilities"), QStringLiteral("Print what this build supports and exit."));
     // the protocol of the separate-process mode: the extractor names are only a hint (from raw bytes
@@ -72,6 +208,8 @@ int main(int argc, char **argv)
         QStringLiteral("Extractors the caller selected, separated by ';' (a hint)."), QStringLiteral("names"));
     QCommandLineOption noValidationOpt(QStringLiteral("no-validation"),
         QStringLiteral("Print the raw result, as --raw (the caller post-processes and validates)."));
+    extractorsOpt.setFlags(QCommandLineOption::HiddenFromHelp);
+    noValidationOpt.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption searchPathOpt(QStringLiteral("additional-search-path"),
         QStringLiteral("Further directory with extractor scripts; may be repeated."), QStringLiteral("dir"));
     QCommandLineOption rawOpt(
@@ -80,15 +218,32 @@ int main(int argc, char **argv)
         QStringLiteral("Output format: \"jsonld\" (the default) or \"ical\" (one calendar event per trip, stay or "
                        "event)."),
         QStringLiteral("format"), QStringLiteral("jsonld"));
-    parser.addOptions({ contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt, searchPathOpt,
-        rawOpt, outputOpt });
+    QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Also print the library's warnings."));
+    QCommandLineOption debugOpt(QStringLiteral("debug"),
+        QStringLiteral("Also print the library's debug lines, among them why results were left out."));
+    parser.addOptions({ versionOpt, contextDateOpt, mimeTypeOpt, capabilitiesOpt, extractorsOpt, noValidationOpt,
+        searchPathOpt, rawOpt, outputOpt, verboseOpt, debugOpt });
     parser.addPositionalArgument(QStringLiteral("files"),
-        QStringLiteral("Input files, extracted each on its own and post-processed together; standard input when "
-                       "absent."),
+        QStringLiteral("Input files, extracted each on its own and post-processed together; \"-\" or none for "
+                       "standard input."),
         QStringLiteral("[file...]"));
-    parser.process(app);
 
     QTextStream err(stderr);
+    const auto usageError = [&err](const QString &message) {
+        err << "orvane-extractor: " << message << "\nTry 'orvane-extractor --help' for more information.\n";
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(helpOpt) || parser.isSet(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << helpText(parser);
+        return 0;
+    }
+    if (parser.isSet(versionOpt)) {
+        QTextStream(stdout) << "orvane-extractor " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
     if (parser.isSet(capabilitiesOpt)) {
         QTextStream(stdout) << ExtractorCapabilities::capabilitiesString();
         return 0;
@@ -96,18 +251,29 @@ int main(int argc, char **argv)
 
     const auto output = parser.value(outputOpt);
     if (output != QLatin1String("jsonld") && output != QLatin1String("ical")) {
-        err << "orvane-extractor: unknown output format: " << output << '\n';
-        return 2;
+        return usageError(QStringLiteral("unknown output format: ") + output);
     }
 
     QDateTime contextDate;
     // an empty value means the caller knows no context date
-    if (parser.isSet(contextDateOpt) && !parser.value(contextDateOpt).isEmpty()) {
+    const bool contextDateGiven = parser.isSet(contextDateOpt);
+    if (contextDateGiven && !parser.value(contextDateOpt).isEmpty()) {
         contextDate = QDateTime::fromString(parser.value(contextDateOpt), Qt::ISODate);
         if (!contextDate.isValid()) {
-            err << "orvane-extractor: invalid context date: " << parser.value(contextDateOpt) << '\n';
-            return 2;
+            return usageError(QStringLiteral("invalid context date: ") + parser.value(contextDateOpt));
         }
+    }
+
+    const auto mimeType = parser.value(mimeTypeOpt);
+    if (parser.isSet(mimeTypeOpt) && !acceptedMimeTypes().contains(mimeType)) {
+        return usageError(QStringLiteral("unknown MIME type: ") + mimeType);
+    }
+
+    if (parser.isSet(debugOpt)) {
+        LogFilter::instance().level = LogFilter::Everything;
+        QLoggingCategory::setFilterRules(QStringLiteral("org.yelk.orvane*.debug=true"));
+    } else if (parser.isSet(verboseOpt)) {
+        LogFilter::instance().level = LogFilter::Warnings;
     }
 
     if (parser.isSet(searchPathOpt)) {
@@ -118,21 +284,34 @@ int main(int argc, char **argv)
 
     // The library's separate-process mode post-processes in the application: its output stays raw.
     const bool raw = parser.isSet(rawOpt) || parser.isSet(noValidationOpt) || parser.isSet(extractorsOpt);
-    const auto mimeType = parser.value(mimeTypeOpt);
 
     QJsonArray rawResult;
     ExtractorPostprocessor postprocessor;
     bool anyExtracted = false;
     bool anyFailed = false;
-    const auto extractOne = [&](const QByteArray &data, const QString &fileName) {
+    // seenFrom: the date a document is seen from when it gives none itself
+    const auto extractOne = [&](const QByteArray &data, const QString &fileName, const QDateTime &seenFrom) {
         ExtractorEngine engine;
-        if (contextDate.isValid()) {
-            engine.setContextDate(contextDate);
+        QJsonArray result;
+        const auto extractAs = [&](QStringView type) {
+            engine = ExtractorEngine();
+            if (seenFrom.isValid()) {
+                engine.setContextDate(seenFrom);
+            }
+            engine.setData(data, QFileInfo(fileName).fileName(), type);
+            result = engine.rootDocumentNode().isNull() ? QJsonArray() : engine.extract();
+        };
+        extractAs(mimeType);
+        // A hint naming a type the input is not (a boarding-pass string as text/plain) must not hide what
+        // recognition finds.
+        if (result.isEmpty() && !mimeType.isEmpty()) {
+            extractAs({});
         }
-        engine.setData(data, QFileInfo(fileName).fileName(), mimeType);
         if (engine.rootDocumentNode().isNull()) {
             const char *reason = "unknown or unreadable input format";
-            if (data.size() < ExtractorDocumentNodeFactory::MinimumDataSize) {
+            if (data.isEmpty()) {
+                reason = "empty input";
+            } else if (data.size() < ExtractorDocumentNodeFactory::MinimumDataSize) {
                 reason = "input too small";
             } else if (data.size() > ExtractorDocumentNodeFactory::MaximumDataSize) {
                 reason = "input larger than 10,000,000 bytes";
@@ -142,7 +321,6 @@ int main(int argc, char **argv)
             anyFailed = true;
             return;
         }
-        const auto result = engine.extract();
         anyExtracted = true;
         if (raw) {
             for (const auto &v : result) {
@@ -155,24 +333,45 @@ int main(int argc, char **argv)
         postprocessor.process(JsonLdDocument::fromJson(result));
     };
 
-    const auto args = parser.positionalArguments();
-    if (args.isEmpty()) {
-        QFile file;
-        if (!file.open(stdin, QFile::ReadOnly)) {
-            err << "orvane-extractor: cannot read standard input: " << file.errorString() << '\n';
-            return 1;
+    // Without a context date, a document that gives none is seen from when its file was last written, or
+    // from now; without any date a boarding pass has no day and the validator drops it.
+    const auto seenFrom = [&](const QString &fileName) {
+        if (contextDateGiven) {
+            return contextDate;
         }
-        extractOne(file.readAll(), QString());
+        // with the offset, so that the stamped modifiedTime names its moment
+        const auto local = fileName.isEmpty() ? QDateTime::currentDateTime() : QFileInfo(fileName).lastModified();
+        return local.isValid() ? local.toOffsetFromUtc(local.offsetFromUtc()) : local;
+    };
+    auto args = parser.positionalArguments();
+    if (args.isEmpty()) {
+        args.push_back(QStringLiteral("-"));
     }
-    for (const auto &fileName : args) {
+    for (const auto &arg : args) {
+        err.flush(); // what was said of the input before comes before the library's lines of this one
+        const bool isStdin = arg == QLatin1String("-");
+        const auto fileName = isStdin ? QString() : arg;
+        const auto name = isStdin ? QStringLiteral("standard input") : fileName;
         QFile file(fileName);
-        if (QFileInfo(fileName).isDir() || !file.open(QFile::ReadOnly)) {
-            err << "orvane-extractor: cannot read " << fileName << ": "
+        const bool opened
+            = isStdin ? file.open(stdin, QFile::ReadOnly) : !QFileInfo(fileName).isDir() && file.open(QFile::ReadOnly);
+        if (!opened) {
+            err << "orvane-extractor: cannot read " << name << ": "
                 << (file.error() == QFile::NoError ? QStringLiteral("is a directory") : file.errorString()) << '\n';
             anyFailed = true;
             continue;
         }
-        extractOne(file.readAll(), fileName);
+        QByteArray data;
+        QString error;
+        if (!readInput(file, data, error)) {
+            err << "orvane-extractor: " << name << ": " << error << '\n';
+            anyFailed = true;
+            continue;
+        }
+        extractOne(data, fileName, seenFrom(fileName));
+        // the library's lines of this input, then what the tool says of it
+        LogFilter::instance().flush();
+        err.flush();
     }
 
     if (anyExtracted) {
@@ -183,9 +382,15 @@ int main(int argc, char **argv)
             values.reserve(all.size());
             std::copy_if(all.begin(), all.end(), std::back_inserter(values),
                 [&validator](const QVariant &v) { return validator.isValidElement(v); });
+            LogFilter::instance().flush();
+            if (values.size() < all.size()) {
+                err << "orvane-extractor: " << (all.size() - values.size()) << " of " << all.size()
+                    << " results left out as incomplete (--raw shows them, --debug says why)\n";
+            }
         } else if (output == QLatin1String("ical")) {
             values = JsonLdDocument::fromJson(rawResult);
         }
+        err.flush();
         if (output == QLatin1String("ical")) {
             QTextStream(stdout) << calendarOf(values);
         } else {
@@ -193,5 +398,6 @@ int main(int argc, char **argv)
             QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);
         }
     }
+    LogFilter::instance().flush();
     return anyFailed ? 1 : 0;
 }

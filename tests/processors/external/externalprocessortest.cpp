@@ -123,8 +123,6 @@ private Q_SLOTS:
     void testFactory()
     {
         ExtractorEngine engine;
-        // the build's install directory holds no executable here
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("Cannot find external extractor")));
         engine.setUseSeparateProcess(true);
         // the file name decides, even against the MIME type given
         engine.setData("not really a PDF", u"ticket.PDF", u"text/plain");
@@ -157,6 +155,13 @@ private Q_SLOTS:
 
         ExternalProcessor p(QStringLiteral(ORVANE_EXTRACTOR_TOOL));
         QCOMPARE(run(p, pdf), inProcess);
+
+        // the default processor finds the tool beside the library: the build tree is laid out as an installed one
+        ExtractorEngine separate;
+        separate.setUseSeparateProcess(true);
+        separate.setData(pdf, u"tickets.pdf");
+        QVERIFY(dynamic_cast<const ExternalProcessor *>(separate.rootDocumentNode().processor()));
+        QCOMPARE(separate.extract(), inProcess);
     }
 };
 

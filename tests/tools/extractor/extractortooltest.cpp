@@ -33,6 +33,17 @@ private:
         return { proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1, proc.readAllStandardOutput(),
             proc.readAllStandardError() };
     }
+    static QString departureDay(const QByteArray &out)
+    {
+        const auto result = QJsonDocument::fromJson(out).array();
+        return result.size() == 1 ? result.at(0)
+                                        .toObject()
+                                        .value(QLatin1String("reservationFor"))
+                                        .toObject()
+                                        .value(QLatin1String("departureDay"))
+                                        .toString()
+                                  : QString();
+    }
     static QString example()
     {
         return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.jsonld");
@@ -43,7 +54,9 @@ private Q_SLOTS:
     void testRaw_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("raw") << QStringList { QStringLiteral("--raw") };
+        // without a context date nothing stamps a modifiedTime on the objects
+        QTest::newRow("raw") << QStringList { QStringLiteral("--raw"), QStringLiteral("--context-date="),
+            QStringLiteral("--") };
         QTest::newRow("separate-process protocol") << QStringList { QStringLiteral("--context-date"), QString(),
             QStringLiteral("--extractors"), QString(), QStringLiteral("--no-validation") };
     }
@@ -168,41 +181,194 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(r.out).array().size(), 1);
     }
 
-    void testErrors_data()
+    // A boarding pass carries only the day of the year: without a context date it has no day and the
+    // validator drops it. A file is seen from its modification time, standard input from now.
+    void testContextDateFallback()
+    {
+        using namespace Orvane;
+        const auto pass = Test::buildIataBcbp(Test::BcbpPass()).toUtf8();
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("boarding-pass.txt")));
+        QVERIFY(f.open(QFile::WriteOnly));
+        f.write(pass);
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(QDateTime({ 2026, 2, 20 }, { 10, 0 }, Qt::UTC), QFileDevice::FileModificationTime));
+        f.close();
+
+        const auto fromFile = run({ f.fileName() });
+        QCOMPARE(fromFile.exitCode, 0);
+        QCOMPARE(fromFile.err, QByteArray());
+        QCOMPARE(departureDay(fromFile.out), QStringLiteral("2026-04-10"));
+
+        const auto now = QDateTime::currentDateTimeUtc();
+        const auto fromStdin = run({ QStringLiteral("-") }, pass);
+        QCOMPARE(fromStdin.exitCode, 0);
+        const auto expected
+            = run({ QStringLiteral("--context-date"), now.toString(Qt::ISODate), QStringLiteral("-") }, pass);
+        QVERIFY(!departureDay(expected.out).isEmpty());
+        QCOMPARE(departureDay(fromStdin.out), departureDay(expected.out));
+    }
+
+    // What the validator leaves out is said in one line; --debug adds its reasons, each distinct line once.
+    void testLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray leftOut("orvane-extractor: 3 of 3 results left out as incomplete (--raw shows them, "
+                                 "--debug says why)\n");
+        QTest::newRow("quiet") << QStringList {} << leftOut;
+        QTest::newRow("verbose, no debug lines") << QStringList { QStringLiteral("--verbose") } << leftOut;
+        QTest::newRow("debug")
+            << QStringList { QStringLiteral("--debug") }
+            << QByteArray("org.yelk.orvane.extractorValidator: Reservation element discarded due to rejected "
+                          "reservationFor property: Orvane::Flight (repeated 3 times)\n")
+                + leftOut;
+    }
+    void testLeftOut()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, err);
+        // three flights known by their number only, with no day to fly on
+        QByteArray input("[");
+        for (const auto number : { "1", "2", "3" }) {
+            input += "{\"@type\": \"FlightReservation\", \"reservationFor\": {\"@type\": \"Flight\", "
+                     "\"airline\": {\"@type\": \"Airline\", \"iataCode\": \"LH\"}, \"flightNumber\": \""
+                + QByteArray(number) + "\"}},";
+        }
+        input.chop(1);
+        input += "]";
+        const auto r = run(args << QStringLiteral("--context-date") << QString(), input);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out).array().size(), 0);
+        QCOMPARE(r.err, err);
+    }
+
+    // The library's log lines only when asked for: warnings with --verbose, everything with --debug.
+    void testLogLevels_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("quiet") << QString() << false;
+        QTest::newRow("verbose") << QStringLiteral("--verbose") << true;
+        QTest::newRow("debug") << QStringLiteral("--debug") << true;
+    }
+    void testLogLevels()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.json")));
+        QVERIFY(broken.open(QFile::WriteOnly));
+        broken.write("{");
+        broken.close();
+        QStringList args { QStringLiteral("--additional-search-path"), dir.path(), QStringLiteral("-") };
+        if (!option.isEmpty()) {
+            args.push_front(option);
+        }
+        const auto r = run(args, "nothing to see here");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.err,
+            shown ? QByteArray("org.yelk.orvane: Extractor loading error: \"") + broken.fileName().toUtf8()
+                    + "\" \"unterminated object\"\n"
+                  : QByteArray());
+    }
+
+    // 0 on success (also when nothing was found), 1 for an input that could not be read or recognised,
+    // 2 for a usage error; what went wrong on standard error, named by the program.
+    void testExitCodes_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray()
+        const QByteArray tryHelp("\nTry 'orvane-extractor --help' for more information.\n");
+        QTest::newRow("success") << QStringList { example() } << QByteArray() << 0 << QByteArray("*");
+        QTest::newRow("empty result") << QStringList { QStringLiteral("-") } << QByteArray("nothing to see here") << 0
                                       << QByteArray();
-        QTest::newRow("directory") << QStringList { QStringLiteral("/") } << QByteArray() << QByteArray();
-        QTest::newRow("too short") << QStringList {} << QByteArray("abc")
-                                   << QByteArray("orvane-extractor: standard input: input too small\n");
-        QTest::newRow("too long") << QStringList {} << QByteArray(10'000'001, 'a')
-                                  << QByteArray(
-                                         "orvane-extractor: standard input: input larger than 10,000,000 bytes\n");
-        QTest::newRow("unknown MIME type")
-            << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
-            << QByteArray("hello world")
-            << QByteArray("orvane-extractor: standard input: unknown or unreadable input format\n");
-        QTest::newRow("unknown output format") << QStringList { QStringLiteral("--output"), QStringLiteral("xml"),
-            example() } << QByteArray() << QByteArray("orvane-extractor: unknown output format: xml\n");
+        QTest::newRow("unknown option") << QStringList { QStringLiteral("--frobnicate") } << QByteArray() << 2
+                                        << QByteArray("orvane-extractor: Unknown option 'frobnicate'.") + tryHelp;
+        QTest::newRow("option without its value")
+            << QStringList { QStringLiteral("--output") } << QByteArray() << 2
+            << QByteArray("orvane-extractor: Missing value after '--output'.") + tryHelp;
+        QTest::newRow("bad output format")
+            << QStringList { QStringLiteral("--output"), QStringLiteral("xml"), example() } << QByteArray() << 2
+            << QByteArray("orvane-extractor: unknown output format: xml") + tryHelp;
         QTest::newRow("bad context date")
             << QStringList { QStringLiteral("--context-date"), QStringLiteral("yesterday") }
-            << QByteArray("hello world") << QByteArray();
+            << QByteArray("hello world") << 2
+            << QByteArray("orvane-extractor: invalid context date: yesterday") + tryHelp;
+        QTest::newRow("unknown MIME type")
+            << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/x-nothing") }
+            << QByteArray("hello world") << 2
+            << QByteArray("orvane-extractor: unknown MIME type: application/x-nothing") + tryHelp;
+        QTest::newRow("missing file") << QStringList { QStringLiteral("/nonexistent/file.pdf") } << QByteArray() << 1
+                                      << QByteArray(
+                                             "orvane-extractor: cannot read /nonexistent/file.pdf: No such file or "
+                                             "directory\n");
+        QTest::newRow("unreadable file") << QStringList { QStringLiteral("/") } << QByteArray() << 1
+                                         << QByteArray("orvane-extractor: cannot read /: is a directory\n");
+        QTest::newRow("unrecognised input") << QStringList {} << QByteArray("abc") << 1
+                                            << QByteArray("orvane-extractor: standard input: input too small\n");
+        QTest::newRow("empty input") << QStringList { QStringLiteral("-") } << QByteArray() << 1
+                                     << QByteArray("orvane-extractor: standard input: empty input\n");
+        QTest::newRow("too long") << QStringList {} << QByteArray(10'000'001, 'a') << 1
+                                  << QByteArray(
+                                         "orvane-extractor: standard input: input larger than 10,000,000 bytes\n");
     }
-    void testErrors()
+    void testExitCodes()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
         QFETCH(QByteArray, message);
         const auto r = run(args, input);
-        QVERIFY(r.exitCode > 0);
-        QVERIFY(r.out.isEmpty());
-        QVERIFY(r.err.startsWith("orvane-extractor: "));
-        if (!message.isEmpty()) {
+        QCOMPARE(r.exitCode, exitCode);
+        if (message != "*") {
             QCOMPARE(r.err, message);
         }
+        QCOMPARE(r.out.isEmpty(), exitCode != 0);
+    }
+
+    // A file over the size limit is refused before it is read, by its size.
+    void testTooLargeFile()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("large.pdf")));
+        QVERIFY(f.open(QFile::WriteOnly));
+        QVERIFY(f.resize(200'000'000));
+        f.close();
+        const auto r = run({ f.fileName() });
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(
+            r.err, QByteArray("orvane-extractor: ") + f.fileName().toUtf8() + ": input larger than 10,000,000 bytes\n");
+    }
+
+    // The usage line names the program; the separate-process options are accepted but not listed.
+    void testHelpAndVersion()
+    {
+        const auto help = run({ QStringLiteral("--help") });
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("Usage: orvane-extractor [options] [file...]\n"));
+        QVERIFY(help.out.contains("text/plain"));
+        QVERIFY(help.out.contains("--context-date"));
+        QVERIFY(!help.out.contains("--no-validation"));
+        QVERIFY(!help.out.contains("--extractors"));
+
+        const auto version = run({ QStringLiteral("--version") });
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.startsWith("orvane-extractor "));
+    }
+
+    // A type named for the input that it is not yields nothing: what recognition finds is kept.
+    void testMimeTypeMismatch()
+    {
+        using namespace Orvane;
+        const auto pass = Test::buildIataBcbp(Test::BcbpPass()).toUtf8();
+        const auto r = run({ QStringLiteral("--raw"), QStringLiteral("-t"), QStringLiteral("text/plain") }, pass);
+        QCOMPARE(r.exitCode, 0);
+        const auto result = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).toObject().value(QLatin1String("@type")).toString(), QLatin1String("FlightReservation"));
     }
 
     // The calendar output: the travellers of one flight share its event, a flight known only by its day
