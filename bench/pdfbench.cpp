@@ -1,12 +1,6 @@
 // Text of a 10-page PDF through PdfDocument, against poppler's plain TextOutputDev over the same bytes;
 // and extract() of a one-page ticket PDF against its floor: poppler loading it and drawing the page once,
 // the image stream decoded, and ZXing run on those pixels.
-//
-// Measured (RelWithDebInfo, shared machine, means of 3 repetitions): text 25.3 ms against 22.8 ms (1.1x; the
-// extra is the image, link and vector-path recording). Ticket extraction, fastest of 20 interleaved
-// repetitions on a loaded machine: 0.18 ms against 0.14 ms (1.3x, a fresh engine per run included); counted
-// in instructions (callgrind) 1.08x, the rest being the QR reader the picture's square shape also asks for,
-// poppler's image callbacks and the engine's node tree.
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "processors/pdf/pdfdocument.h"

@@ -23,7 +23,6 @@ const QLatin1String customDir("custom");
 const QLatin1String jsonSuffix(".json");
 const QLatin1String passSuffix(".pkpass");
 const QLatin1String metaFileName("meta.json");
-constexpr uint entryPermissions = 0100644;
 
 // Names become parts of entry paths: none of their segments may climb out of the folder they go into.
 // An id is one segment.
@@ -109,7 +108,7 @@ void FilePrivate::writeEntry(const QString &path, const QByteArray &data)
         qCWarning(logCategory) << "bundle not open for writing, dropping" << path;
         return;
     }
-    if (!archive->writeFile(path, data, entryPermissions)) {
+    if (!archive->writeFile(path, data, ZuPacker::DefaultFilePermissions)) {
         lastError = archive->errorString();
         qCWarning(logCategory) << "writing a bundle entry failed:" << path << lastError;
     }

@@ -14,7 +14,7 @@ namespace Orvane {
 namespace Internal {
 
 /// Date-time equality of the data model: same time spec, same instant and, for
-/// named zones, the same zone. Plain QDateTime equality ignores spec and zone.
+/// named zones, the same zone. Plain QDateTime equality ignores time spec and zone.
 inline bool equalDateTime(const QDateTime &a, const QDateTime &b)
 {
     if (a.timeSpec() != b.timeSpec() || !(a == b)) {

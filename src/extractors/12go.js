@@ -1,4 +1,5 @@
-function extractPdf(pdf) {
+function extractPdf(pdf)
+{
     const text = pdf.text;
     let res = JsonLd.newBusReservation();
     const id = text.match(/ID # *([A-Z]+) *(\d+)/);

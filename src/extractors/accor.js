@@ -19,7 +19,7 @@ function parseConfirmation(doc, node)
     res.reservationNumber = labelValue(doc, /(Reservation number|Buchungsnummer)/);
     var stay = labelValue(doc, /(Date of stay|Aufenthaltsdatum)/);
     var dates = stay.match(/\d\d[./]\d\d[./]\d{4}|[A-Z][a-z]{2}\. \d\d, \d{4}/g);
-    var formats = [ "dd.MM.yyyy", "dd/MM/yyyy", "MMM. dd, yyyy" ];
+    var formats = ["dd.MM.yyyy", "dd/MM/yyyy", "MMM. dd, yyyy"];
     res.checkinTime = JsonLd.toDateTime(dates[0], formats, "en");
     res.checkoutTime = JsonLd.toDateTime(dates[1], formats, "en");
 

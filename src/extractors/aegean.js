@@ -29,7 +29,7 @@ function main(pass, node)
     if (modify) {
         var action = JsonLd.newObject("UpdateAction");
         action.url = modify.value;
-        res.potentialAction = [ action ];
+        res.potentialAction = [action];
     }
     return res;
 }
@@ -57,8 +57,8 @@ function parseHtmlConfirmation(doc, node)
         res.reservationNumber = code;
         res.reservationFor.departureAirport.iataCode = airports[0].substr(1, 3);
         res.reservationFor.arrivalAirport.iataCode = airports[1].substr(1, 3);
-        res.reservationFor.departureTime = JsonLd.toDateTime(day + " " + times[0], "dd.MMM hh:mm", [ "en", "de" ]);
-        res.reservationFor.arrivalTime = JsonLd.toDateTime(day + " " + times[1], "dd.MMM hh:mm", [ "en", "de" ]);
+        res.reservationFor.departureTime = JsonLd.toDateTime(day + " " + times[0], "dd.MMM hh:mm", ["en", "de"]);
+        res.reservationFor.arrivalTime = JsonLd.toDateTime(day + " " + times[1], "dd.MMM hh:mm", ["en", "de"]);
         res.reservationFor.airline.iataCode = flight[1];
         res.reservationFor.flightNumber = flight[2];
         result.push(res);

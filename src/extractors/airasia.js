@@ -5,7 +5,8 @@ function extractBookingConfirmation(doc)
 {
     var text = doc.root.recursiveContent;
     var ref = text.match(/Booking no\.\n([A-Z0-9]{6})/);
-    var blockPattern = /Flight \d+\s+\w+,? (\d{2} \w{3} \d{4})\s+(\d{2}: ?\d{2})\s+(.+?) \(([A-Z]{3})\)\s+(\d{2}: ?\d{2})\s+(.+?) \(([A-Z]{3})\)\s+(?:Terminal (\S+)\s+)?([A-Z0-9]{2}) ?(\d{1,4})/g;
+    var blockPattern
+        = /Flight \d+\s+\w+,? (\d{2} \w{3} \d{4})\s+(\d{2}: ?\d{2})\s+(.+?) \(([A-Z]{3})\)\s+(\d{2}: ?\d{2})\s+(.+?) \(([A-Z]{3})\)\s+(?:Terminal (\S+)\s+)?([A-Z0-9]{2}) ?(\d{1,4})/g;
     var reservations = [];
     var block;
     while ((block = blockPattern.exec(text))) {

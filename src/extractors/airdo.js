@@ -3,7 +3,8 @@
 
 function parseConfirmation(text)
 {
-    var flightPattern = /\[\d+\]\n(\d{1,2} \w+)\(.*\) ([A-Z0-9]+) (\d+)\n(.*) - (.*)\n.*?(\d{1,2}:\d{2})-(\d{1,2}:\d{2})/g;
+    var flightPattern
+        = /\[\d+\]\n(\d{1,2} \w+)\(.*\) ([A-Z0-9]+) (\d+)\n(.*) - (.*)\n.*?(\d{1,2}:\d{2})-(\d{1,2}:\d{2})/g;
     var flights = [];
     var f;
     while ((f = flightPattern.exec(text))) {

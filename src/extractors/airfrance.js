@@ -1,6 +1,7 @@
 // One line per leg: flight, departure airport with its code, time and day, arrival the same way, seat and
 // operator. The rail legs sold as flights are operated by "SNCF" and coded as stations.
-var legPattern = /([A-Z0-9]{2})(\d{1,4}) +(.+?) \(([A-Z]{3})\) +(\d\d:\d\d \d\d[A-Z]{3}) +(.+?) \(([A-Z]{3})\) +(\d\d:\d\d \d\d[A-Z]{3}) +SEAT (\S+) +OPERATED BY (.+)/g;
+var legPattern
+    = /([A-Z0-9]{2})(\d{1,4}) +(.+?) \(([A-Z]{3})\) +(\d\d:\d\d \d\d[A-Z]{3}) +(.+?) \(([A-Z]{3})\) +(\d\d:\d\d \d\d[A-Z]{3}) +SEAT (\S+) +OPERATED BY (.+)/g;
 
 function readTime(text)
 {

@@ -7,9 +7,11 @@ function readLeg(header, departure, arrival)
     res.reservationFor.flightNumber = header[2];
     res.reservationFor.airline.name = header[3].trim();
     res.reservationFor.departureAirport.name = departure[1];
-    res.reservationFor.departureTime = JsonLd.toDateTime(departure[2] + " " + header[4] + " " + departure[3], "dd MMM yyyy hh:mm", "en");
+    res.reservationFor.departureTime
+        = JsonLd.toDateTime(departure[2] + " " + header[4] + " " + departure[3], "dd MMM yyyy hh:mm", "en");
     res.reservationFor.arrivalAirport.name = arrival[1];
-    res.reservationFor.arrivalTime = JsonLd.toDateTime(arrival[2] + " " + header[4] + " " + arrival[3], "dd MMM yyyy hh:mm", "en");
+    res.reservationFor.arrivalTime
+        = JsonLd.toDateTime(arrival[2] + " " + header[4] + " " + arrival[3], "dd MMM yyyy hh:mm", "en");
     return res;
 }
 

@@ -1,5 +1,6 @@
 // Flight lines: "LH 1234  12.06.2026  FRA 08:00  MUC 09:05"; the bottom tenth of a page holds the footer.
-function extractPdf(pdf) {
+function extractPdf(pdf)
+{
     let text = "";
     for (let i = 0; i < pdf.pages.length; ++i) {
         text += pdf.pages[i].textInRect(0, 0, 1, 0.9);

@@ -14,7 +14,7 @@ function section(doc, id, position)
 function readDate(text, keyword)
 {
     var m = text.match(new RegExp(keyword + " (\\d{1,2}:\\d{2}(?: AM| PM)?)\\)\\s*(.*)"));
-    return JsonLd.toDateTime(m[2] + m[1], [ "dddd, MMMM dd, yyyyhh:mm", "dddd, MMMM dd, yyyyhh:mm AP" ], "en");
+    return JsonLd.toDateTime(m[2] + m[1], ["dddd, MMMM dd, yyyyhh:mm", "dddd, MMMM dd, yyyyhh:mm AP"], "en");
 }
 
 function parseHtml(doc, node)

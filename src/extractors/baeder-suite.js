@@ -1,12 +1,14 @@
 // Tickets of public baths selling through the Bäder-Suite, as wallet passes (pass type
 // "pass.de.baeder-suite.*").
 
-function baederText(pass, key) {
+function baederText(pass, key)
+{
     var field = pass.field[key];
     return field ? field.value : undefined;
 }
 
-function parseReservation(pass, node) {
+function parseReservation(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

@@ -1,5 +1,6 @@
 // Each ticket block, headed "Billet n° <number> (<index>/<count>)", holds the outward and the return trip.
-function parsePdf(pdf) {
+function parsePdf(pdf)
+{
     const text = pdf.text;
     const headerRx = /Billet n\u00b0 *(\d+) *\((\d+)\/(\d+)\)/g;
     let headers = [];

@@ -13,9 +13,10 @@ function parseConfirmation(doc, node)
     res.reservationFor.address.addressLocality = hotel[4].trim();
     res.reservationFor.address.addressCountry = hotel[5].trim();
     // the hour only, as in "15/05/2026 ab 15 Uhr"
-    var dates = text.match(/Anreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d{1,2}).*\n[^]*Abreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d{1,2})/);
-    res.checkinTime = JsonLd.toDateTime(dates[1] + " " + dates[2], [ "dd/MM/yyyy hh", "dd/MM/yyyy h" ], "de");
-    res.checkoutTime = JsonLd.toDateTime(dates[3] + " " + dates[4], [ "dd/MM/yyyy hh", "dd/MM/yyyy h" ], "de");
+    var dates
+        = text.match(/Anreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d{1,2}).*\n[^]*Abreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d{1,2})/);
+    res.checkinTime = JsonLd.toDateTime(dates[1] + " " + dates[2], ["dd/MM/yyyy hh", "dd/MM/yyyy h"], "de");
+    res.checkoutTime = JsonLd.toDateTime(dates[3] + " " + dates[4], ["dd/MM/yyyy hh", "dd/MM/yyyy h"], "de");
 
     var links = doc.eval("//a");
     for (var i = 0; i < links.length; ++i) {

@@ -9,7 +9,8 @@ const stops = {
     "ZRC": { name: "Zürich", lat: 47.38119, lon: 8.53747 },
 };
 
-function applyStop(place, code) {
+function applyStop(place, code)
+{
     const stop = stops[code];
     place.identifier = code;
     place.name = stop.name;
@@ -17,7 +18,8 @@ function applyStop(place, code) {
     place.geo.longitude = stop.lon;
 }
 
-function main(pdf) {
+function main(pdf)
+{
     let code = null;
     for (let i = 0; i < pdf.pages.length && !code; ++i) {
         const images = pdf.pages[i].images;

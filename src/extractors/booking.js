@@ -33,10 +33,7 @@ var locales = [
         guest: /Name des Gastes[\n\s]+(.*?)(?:\n| Name des Gastes bearbeiten)/,
         dateFormat: "dddd, d. MMMM yyyy hh:mm"
     },
-    {
-        locale: "es_ES",
-        guest: /Nombre del huésped[\n\s]+(.*?)\n/
-    }
+    { locale: "es_ES", guest: /Nombre del huésped[\n\s]+(.*?)\n/}
 ];
 
 // Nothing is an empty list, not undefined: a mail of another kind is no reason for a warning.

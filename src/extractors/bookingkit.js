@@ -1,6 +1,7 @@
 // Event tickets of the bookingkit booking system as wallet passes (pass type "pass.de.bookingkit.*").
 
-function main(pass, node) {
+function main(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {
@@ -37,8 +38,13 @@ function main(pass, node) {
 
 // The top of the ticket: name, one or two date-times, address, then ticket name and holder on the lines
 // before the "##" line.
-function parsePdf(pdf, node, triggerNode) {
-    const lines = pdf.pages[triggerNode.location].textInRect(0, 0, 0.9, 0.3).split("\n").map(function(l) { return l.trim(); }).filter(function(l) { return l.length > 0; });
+function parsePdf(pdf, node, triggerNode)
+{
+    const lines = pdf.pages[triggerNode.location]
+                      .textInRect(0, 0, 0.9, 0.3)
+                      .split("\n")
+                      .map(function(l) { return l.trim(); })
+                      .filter(function(l) { return l.length > 0; });
     let res = JsonLd.newEventReservation();
     res.reservationFor.name = lines[0];
     const dates = lines[1].match(/(\d\d\.\d\d\.\d{4} \d\d:\d\d)(?: *- *(\d\d\.\d\d\.\d{4} \d\d:\d\d))?/);

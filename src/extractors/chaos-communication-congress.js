@@ -1,7 +1,8 @@
 // Chaos Communication Congress: the entrance ticket carries a UIC 918.3 barcode (carrier 9997) that is also
 // the local public transport ticket, and a QR code for the entrance.
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const uic = triggerNode.content;
     const res = JsonLd.newEventReservation();
     const event = res.reservationFor;

@@ -1,4 +1,5 @@
-function extractPdf(pdf) {
+function extractPdf(pdf)
+{
     const text = pdf.text;
     let res = JsonLd.newBoatReservation();
     res.reservationNumber = text.match(/Booking reference: *(\S+)/)[1];

@@ -1,10 +1,15 @@
 // One ticket per page: the event in the left third (name, date and time, venue lines), the page's barcode
 // found by its location.
-function extractPdf(pdf, node) {
+function extractPdf(pdf, node)
+{
     const barcodes = node.findChildNodes({ mimeType: "text/plain", match: ".*", scope: "Descendants" });
     let result = [];
     for (let i = 0; i < pdf.pages.length; ++i) {
-        const lines = pdf.pages[i].textInRect(0, 0, 0.33, 1).split("\n").map(function(l) { return l.trim(); }).filter(function(l) { return l.length > 0; });
+        const lines = pdf.pages[i]
+                          .textInRect(0, 0, 0.33, 1)
+                          .split("\n")
+                          .map(function(l) { return l.trim(); })
+                          .filter(function(l) { return l.length > 0; });
         const dateIdx = lines.findIndex(function(l) { return /^\d\d\.\d\d\.\d{4},? \d\d:\d\d/.test(l); });
         if (dateIdx < 1) {
             continue;

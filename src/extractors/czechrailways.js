@@ -1,12 +1,14 @@
 // České dráhy (Czech railways, UIC company 1154): the booking code of the railway's own UIC 918.3 block.
 
-function bookingCode(uic) {
+function bookingCode(uic)
+{
     const block = uic.block('1154UT');
     const kk = block ? block.findSubBlock('KK') : null;
     return kk ? kk.content : undefined;
 }
 
-function parseUicTicket(uic, node) {
+function parseUicTicket(uic, node)
+{
     const res = node.result[0];
     if (!res) {
         return [];
@@ -22,7 +24,8 @@ function parseUicTicket(uic, node) {
 
 // Legs of the printed itinerary: a departure line (station, day, time) and an arrival line (station, day,
 // time, train).
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].textInRect(0, 0, 0.675, 1);
     const base = triggerNode.result[0];
     const isReservation = base['@type'] === 'TrainReservation';

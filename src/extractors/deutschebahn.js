@@ -1,16 +1,19 @@
 // Deutsche Bahn: printed itineraries of ticket PDFs with their UIC 918.3 or VDV barcodes, booking mails,
 // cancellations, calendar events of the journey planner, and the railway's own barcode blocks.
 
-function firstColumn(line) {
+function firstColumn(line)
+{
     const col = line.match(/^(\S.*?)(?:  |\n|$)/);
     return col ? col[1] : null;
 }
 
-function isHeaderOrFooter(line) {
+function isHeaderOrFooter(line)
+{
     return line.match(/(Ihre Reiseverbindung|Wichtige Nutzungshinweise|Hinweise:|Seite \d \/ \d)/);
 }
 
-function parseSeat(res, text) {
+function parseSeat(res, text)
+{
     const coach = text.match(/Wg. (\d+)/);
     if (coach) {
         res.reservedTicket.ticketedSeat.seatSection = coach[1];
@@ -21,7 +24,8 @@ function parseSeat(res, text) {
     }
 }
 
-function parseDeparture(res, line, year, compact) {
+function parseDeparture(res, line, year, compact)
+{
     const dep = line.match(/^(.+?) *([0-9]{2})\.([0-9]{2})\. +ab ([0-9]{2}:[0-9]{2})/);
     if (!dep) {
         return false;
@@ -46,7 +50,8 @@ function parseDeparture(res, line, year, compact) {
     return true;
 }
 
-function parseArrival(res, line, year) {
+function parseArrival(res, line, year)
+{
     const arr = line.match(/^(.+?) *([0-9]{2})\.([0-9]{2})\. +an ([0-9]{2}:[0-9]{2})/);
     if (!arr) {
         return false;
@@ -66,13 +71,12 @@ function parseArrival(res, line, year) {
     return true;
 }
 
-function parseLegs(text, year, compact) {
+function parseLegs(text, year, compact)
+{
     let lines = text.split('\n');
     if (compact) {
         const indent = lines[0].match(/^ */)[0].length;
-        lines = lines.map(function (line) {
-            return line.substr(Math.min(indent, line.match(/^ */)[0].length));
-        });
+        lines = lines.map(function(line) { return line.substr(Math.min(indent, line.match(/^ */)[0].length)); });
     }
     let end = lines.findIndex(isHeaderOrFooter);
     if (end < 0) {
@@ -113,13 +117,14 @@ function parseLegs(text, year, compact) {
 }
 
 // The itineraries printed on a ticket, with the station identifiers of @p uic (or none) on their end stations.
-function parseTicket(text, uic) {
+function parseTicket(text, uic)
+{
     let reservations = [];
     let returnStart = 0;
     let pos = 0;
     while (true) {
-        const header = text.substr(pos)
-            .match(/Ihre Reiseverbindung[\S ]+(Hin|Rück|Einfache )[fF]ahrt am [0-9]{2}.[0-9]{2}.([0-9]{4}).*\n/);
+        const header = text.substr(pos).match(
+            /Ihre Reiseverbindung[\S ]+(Hin|Rück|Einfache )[fF]ahrt am [0-9]{2}.[0-9]{2}.([0-9]{4}).*\n/);
         if (!header) {
             break;
         }
@@ -162,7 +167,7 @@ function parseTicket(text, uic) {
     }
 
     const booking = text.match(/(?:Auftragsnummer|Auftrag \(NVS\)):\s*([A-Z0-9]{6,9})\n/);
-    return reservations.map(function (res) {
+    return reservations.map(function(res) {
         if (booking) {
             res.reservationNumber = booking[1];
         }
@@ -174,7 +179,8 @@ function parseTicket(text, uic) {
     });
 }
 
-function applyUic9183ToReservation(res, uicNode) {
+function applyUic9183ToReservation(res, uicNode)
+{
     const uic = uicNode.content;
     res.reservationNumber = uic.pnr;
     res.reservationFor.provider = JsonLd.toJson(uic.issuer);
@@ -201,7 +207,8 @@ function applyUic9183ToReservation(res, uicNode) {
     res.underName = JsonLd.toJson(uic.person);
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const isUic = triggerNode.mimeType === 'internal/uic9183';
     const reservations = parseTicket(text, isUic ? triggerNode.content : null);
@@ -226,13 +233,14 @@ function parsePdf(pdf, node, triggerNode) {
     return reservations;
 }
 
-function parseReservation(pdf) {
+function parseReservation(pdf)
+{
     const text = pdf.text;
     const reservations = [];
     let pos = 0;
     while (true) {
-        const dep = text.substr(pos).match(
-            /  (\S.*\S) +(\d\d.\d\d.\d\d) +ab (\d\d:\d\d)  +(.*?)  +([A-Z].*\S)  +(.*)\n/);
+        const dep
+            = text.substr(pos).match(/  (\S.*\S) +(\d\d.\d\d.\d\d) +ab (\d\d:\d\d)  +(.*?)  +([A-Z].*\S)  +(.*)\n/);
         if (!dep) {
             break;
         }
@@ -264,11 +272,13 @@ function parseReservation(pdf) {
 }
 
 // Prepared sample mails carry the itinerary as plain text, without a barcode.
-function parseText(text) {
+function parseText(text)
+{
     return parseTicket(text, null);
 }
 
-function parseCancellation(html) {
+function parseCancellation(html)
+{
     const title = html.eval('//title')[0];
     const cancelled = title ? title.content.match(/Stornierungsbestätigung \(Auftrag (.*)\)/) : null;
     if (!cancelled) {
@@ -282,7 +292,8 @@ function parseCancellation(html) {
     return res;
 }
 
-function parseUic9183(code, node) {
+function parseUic9183(code, node)
+{
     const layout = code.ticketLayout;
     if (layout && layout.type === 'RCT2' && layout.text(0, 12, 40, 1).toUpperCase().indexOf('BAHNCARD') >= 0) {
         const programName = layout.text(1, 12, 40, 1).trim();
@@ -331,12 +342,14 @@ function parseUic9183(code, node) {
 
 // The event's start as the railway's calendar day: a start with an offset or in UTC falls on its day in
 // Germany, a local start on its own written day.
-function lastSundayUtc(year, month) {
+function lastSundayUtc(year, month)
+{
     const day = new Date(Date.UTC(year, month + 1, 0, 1));
     return day.getTime() - day.getUTCDay() * 86400000;
 }
 
-function germanDay(start) {
+function germanDay(start)
+{
     const value = typeof start === 'object' ? start['@value'] : '' + start;
     if (!value.match(/(?:Z|[+-]\d\d:?\d\d)$/)) {
         return value.substr(0, 10);
@@ -348,11 +361,13 @@ function germanDay(start) {
     return new Date(instant + (summer ? 2 : 1) * 3600000).toISOString().substr(0, 10);
 }
 
-function nextDay(day) {
+function nextDay(day)
+{
     return new Date(Date.parse(day + 'T00:00:00Z') + 86400000).toISOString().substr(0, 10);
 }
 
-function parseEvent(event) {
+function parseEvent(event)
+{
     const summary = event.summary.match(/(.*) -> (.*)/);
     const res = JsonLd.newTrainReservation();
     res.reservationFor.departureStation.name = summary[1];
@@ -362,12 +377,13 @@ function parseEvent(event) {
     res.reservationFor.departureTime = start;
     res.reservationFor.arrivalTime = end;
 
-    const legRe = /(\d{2}:\d{2}) (.*?)(?:- (?:Gleis|platform|voie|Vía|Spor|Kolej|binario|Peron) (.*?))?(?: \((.*\d+)\))?\n.* (\d{2}:\d{2}) (.*?)(?:\n| - (?:Gleis|platform|voie|Vía|Spor|Kolej|binario|Peron) (.*)\n)/;
+    const legRe
+        = /(\d{2}:\d{2}) (.*?)(?:- (?:Gleis|platform|voie|Vía|Spor|Kolej|binario|Peron) (.*?))?(?: \((.*\d+)\))?\n.* (\d{2}:\d{2}) (.*?)(?:\n| - (?:Gleis|platform|voie|Vía|Spor|Kolej|binario|Peron) (.*)\n)/;
     const legs = [];
     let day = germanDay(start);
     let previous = '';
     // overnight legs: a time earlier than the one before it is on the next day
-    const atTime = function (time) {
+    const atTime = function(time) {
         if (time < previous) {
             day = nextDay(day);
         }
@@ -408,14 +424,16 @@ function parseEvent(event) {
     return legs;
 }
 
-function addMonth(date) {
+function addMonth(date)
+{
     const year = date.getFullYear() + (date.getMonth() === 11 ? 1 : 0);
     const month = (date.getMonth() + 1) % 12;
     const days = new Date(year, month + 1, 0).getDate();
     return new Date(year, month, Math.min(date.getDate(), days), 3, 0);
 }
 
-function parseDBRegioBusUic(uic, node) {
+function parseDBRegioBusUic(uic, node)
+{
     const layout = uic.ticketLayout;
     const result = node.result[0];
     if (!layout || layout.type !== 'PLAI' || !result) {

@@ -1,5 +1,6 @@
 // Membership card of the German youth hostel association: a DataMatrix code of ";"-separated fields.
-function parseMembershipCard(code) {
+function parseMembershipCard(code)
+{
     const fields = code.split(';');
     let card = JsonLd.newObject('ProgramMembership');
     card.programName = 'DJH Mitgliedskarte (' + fields[10] + ')';

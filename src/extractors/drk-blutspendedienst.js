@@ -7,7 +7,7 @@ function parseReservation(doc, node)
     var res = JsonLd.newEventReservation();
     res.reservationFor.name = h[0];
     var dt = h[1].match(/(\d+\.\d+\.\d+) - (\d+:\d+)/);
-    res.reservationFor.startDate = JsonLd.toDateTime(dt[1] + " " + dt[2], [ "dd.MM.yyyy hh:mm", "d.M.yyyy h:mm" ], "de");
+    res.reservationFor.startDate = JsonLd.toDateTime(dt[1] + " " + dt[2], ["dd.MM.yyyy hh:mm", "d.M.yyyy h:mm"], "de");
     res.reservationFor.location.name = h[2];
     var addr = h[3].match(/^(.*), (\d+) (.*)$/);
     res.reservationFor.location.address.streetAddress = addr[1];

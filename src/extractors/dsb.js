@@ -1,6 +1,7 @@
 // DSB (Danish railways, UIC company 1186): the itinerary is printed on the page after the barcode.
 
-function extractPdf(pdf, node, triggerNode) {
+function extractPdf(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location + 1];
     const text = page.text.substr(page.text.indexOf('Detaljer'));
     const base = triggerNode.result[0];

@@ -1,7 +1,8 @@
 // Airport parking booked with easy-airportparking, as wallet passes (pass type
 // "pass.de.easy-airportparking.*"): the parking time as an event at the car park.
 
-function parkingDate(pass, key) {
+function parkingDate(pass, key)
+{
     var field = pass.field[key];
     if (!field) {
         return undefined;
@@ -10,7 +11,8 @@ function parkingDate(pass, key) {
     return isNaN(dt.getTime()) ? undefined : dt;
 }
 
-function main(pass, node) {
+function main(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

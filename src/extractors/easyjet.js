@@ -1,8 +1,8 @@
 // Booking mails come from the airline's own domain, "@easyjet.com".
 
 var locales = [
-    { name: "en_US", intro: /(?:thank you|details for booking)/i, airports: /(.*) to (.*)/ },
-    { name: "de_DE", intro: /danke/i, airports: /(.*) nach (.*)/ }
+    { name: "en_US", intro: /(?:thank you|details for booking)/i, airports: /(.*) to (.*)/},
+    { name: "de_DE", intro: /danke/i, airports: /(.*) nach (.*)/}
 ];
 
 function readTime(cell, locale)

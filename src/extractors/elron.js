@@ -1,5 +1,6 @@
 // One line holds both times and stations: "08:15 Tallinn - 10:22 Tartu".
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const trip = text.match(/(\d\d:\d\d) +(\S.*?) +- +(\d\d:\d\d) +(\S.*?)\n/);
     const date = text.match(/(\d\d\.\d\d\.\d{4})/)[1];

@@ -1,11 +1,13 @@
 // Tickets laid out in the EOSU standard of the EOS ticketing system: traveller, ticket name and validity
 // in the layout's first rows, the stations of a ticket bound to a trip further down.
 
-function rowText(layout, row) {
+function rowText(layout, row)
+{
     return layout.text(row, 0, 80, 1).trim();
 }
 
-function parseTicket(uic, node) {
+function parseTicket(uic, node)
+{
     const layout = uic.ticketLayout;
     let rows = 0;
     for (let field = layout.firstField; !field.isNull; field = field.next) {

@@ -1,7 +1,8 @@
 // European Sleeper (UIC company 5188): night-train tickets with a UIC 918.3 barcode; the page prints the
 // booking code, the train and the times in English and Dutch.
 
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const res = triggerNode.result[0];
     res.reservationFor.trainNumber = text.match(/er ([A-Z]+ \d+)\n/)[1];
@@ -10,7 +11,7 @@ function parseTicket(pdf, node, triggerNode) {
     delete res.reservationFor.departureDay;
 
     const times = text.match(/(\d{1,2} \S+ \d{4} \d\d:\d\d)[\s\S]*?(\d{1,2} \S+ \d{4} \d\d:\d\d)/);
-    const time = function (value) {
+    const time = function(value) {
         const en = JsonLd.toDateTime(value, 'd MMM yyyy hh:mm', 'en');
         return isNaN(en.getTime()) ? JsonLd.toDateTime(value, 'd MMM yyyy hh:mm', 'nl') : en;
     };

@@ -1,6 +1,7 @@
 // Eurostar: ERA ELB barcodes (PDF417 text) whose carrier-use field names carrier 0019.
 
-function parseBarcode(elb, node) {
+function parseBarcode(elb, node)
+{
     var res = JsonLd.newTrainReservation();
     var segment = elb.segment1;
     var trip = res.reservationFor;
@@ -23,6 +24,7 @@ function parseBarcode(elb, node) {
 }
 
 // Dates of the ticket objects arrive as midnight UTC: their day is the UTC day, whatever the machine's zone.
-function dayOf(date) {
+function dayOf(date)
+{
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }

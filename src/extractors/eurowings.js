@@ -15,7 +15,8 @@ function main(text)
     if (!ref) {
         return [];
     }
-    var flightPattern = /(?:Flight|Flug): *(\d\d\.\d\d\.\d{4}) *\| *([A-Z0-9]{2}) ?(\d{1,4})\n(?:(?:operated by|durchgeführt von):? *(.*)\n)?/g;
+    var flightPattern
+        = /(?:Flight|Flug): *(\d\d\.\d\d\.\d{4}) *\| *([A-Z0-9]{2}) ?(\d{1,4})\n(?:(?:operated by|durchgeführt von):? *(.*)\n)?/g;
     var departurePattern = /(?:Departure|Abflug):? *(\d\d:\d\d) +(.*)/g;
     var arrivalPattern = /(?:Arrival|Ankunft):? *(\d\d:\d\d) +(.*)/g;
     var reservations = [];

@@ -67,7 +67,8 @@ function findBarcode(mail, node)
     return res;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     let res = JsonLd.newEventReservation();
     res.reservationNumber = triggerNode.content.substr(0, 10);

@@ -1,11 +1,13 @@
 // Event tickets sold by Eventim, as wallet passes (pass type "pass.de.eventim.*").
 
-function eventimText(pass, key) {
+function eventimText(pass, key)
+{
     var field = pass.field[key];
     return field ? String(field.value) : undefined;
 }
 
-function parsePkPass(pass, node) {
+function parsePkPass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {
@@ -61,7 +63,8 @@ function parsePkPass(pass, node) {
 
 // Below the "TicketDirect" line: event name and venue; door time ("Einlass") and start ("Beginn") when both are
 // printed, else the one time is the start.
-function parseTicketDirect(pdf, node, triggerNode) {
+function parseTicketDirect(pdf, node, triggerNode)
+{
     const text = triggerNode.content;
     const lines = text.split("\n").map(function(l) { return l.trim(); });
     const idx = lines.findIndex(function(l) { return /[Tt]icket[Dd]irect \(print@home Ticket\)/.test(l); });

@@ -4,7 +4,7 @@
 var locales = [
     {
         name: "en_US",
-        references: [ /Airline booking reference: *([A-Z0-9]{6})/, /FCM booking reference: *([A-Z0-9]+)/ ],
+        references: [/Airline booking reference: *([A-Z0-9]{6})/, /FCM booking reference: *([A-Z0-9]+)/],
         flight: /Flight ([A-Z0-9]{2}) ?(\d{1,4})/g,
         date: /Date: *(\d{1,2} \w+ \d{4})/g,
         departure: /Departure: *(\d\d:\d\d) (.*?) \(([A-Z]{3})\)/g,
@@ -13,7 +13,7 @@ var locales = [
     },
     {
         name: "sv_SE",
-        references: [ /Flygbolagets bokningsnummer: *([A-Z0-9]{6})/, /FCM bokningsnummer: *([A-Z0-9]+)/ ],
+        references: [/Flygbolagets bokningsnummer: *([A-Z0-9]{6})/, /FCM bokningsnummer: *([A-Z0-9]+)/],
         flight: /Flyg ([A-Z0-9]{2}) ?(\d{1,4})/g,
         date: /Datum: *(\d{1,2} \w+ \d{4})/g,
         departure: /Avgång: *(\d\d:\d\d) (.*?) \(([A-Z]{3})\)/g,

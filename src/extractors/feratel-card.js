@@ -1,7 +1,8 @@
 // Guest cards of holiday regions issued through feratel, as wallet passes (pass type
 // "pass.com.feratel.*"): the card's holder, issuing office and validity.
 
-function feratelField(fields, key) {
+function feratelField(fields, key)
+{
     for (var i = 0; i < fields.length; ++i) {
         if (fields[i].key === key) {
             return fields[i];
@@ -11,11 +12,13 @@ function feratelField(fields, key) {
 }
 
 // A date of the pass with its own offset: a script Date would take the machine's zone.
-function feratelDate(field) {
+function feratelDate(field)
+{
     return field && field.value instanceof Date ? JsonLd.readQDateTime(field, "value") : undefined;
 }
 
-function parseReservation(pass, node) {
+function parseReservation(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

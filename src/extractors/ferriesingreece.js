@@ -1,6 +1,7 @@
 // Tables are printed as a header line and a value line, their columns apart by two or more blanks; each pair
 // becomes entries of header and value. A "Departure" or "Arrival" column is followed by its "Date / Time".
-function parseTicket(pdf) {
+function parseTicket(pdf)
+{
     const lines = pdf.text.split("\n");
     let entries = [];
     for (let i = 0; i + 1 < lines.length; ++i) {
@@ -36,9 +37,11 @@ function parseTicket(pdf) {
     }
     const dep = find("Departure");
     res.reservationFor.departureBoatTerminal.name = entries[dep].value;
-    res.reservationFor.departureTime = JsonLd.toDateTime(entries[find("Date / Time", dep)].value, "yyyy-MM-dd / hh:mm", "gr");
+    res.reservationFor.departureTime
+        = JsonLd.toDateTime(entries[find("Date / Time", dep)].value, "yyyy-MM-dd / hh:mm", "gr");
     const arr = find("Arrival");
     res.reservationFor.arrivalBoatTerminal.name = entries[arr].value;
-    res.reservationFor.arrivalTime = JsonLd.toDateTime(entries[find("Date / Time", arr)].value, "yyyy-MM-dd / hh:mm", "gr");
+    res.reservationFor.arrivalTime
+        = JsonLd.toDateTime(entries[find("Date / Time", arr)].value, "yyyy-MM-dd / hh:mm", "gr");
     return res;
 }

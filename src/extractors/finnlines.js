@@ -1,4 +1,5 @@
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const route = text.match(/Route (\S.*) - (\S.*?)  +/);
     const times = text.match(/Departure (\S.*\d)  +Arrival (\S.*\d)/);

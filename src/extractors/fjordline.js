@@ -1,6 +1,7 @@
 // The pattern of the code is a plain number, so the page must name the operator; one line carries date,
 // ports and ship (one word each), times and passenger.
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     if (text.indexOf("Fjord Line") < 0) {
         return null;

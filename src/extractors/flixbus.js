@@ -34,19 +34,22 @@ function main(content, node)
 
 // Ticket-check links of the PDF tickets: https://shop.flixbus.<country>/pdfqr/<booking>/...
 
-function parseFlixDate(day, year, time) {
-    return JsonLd.toDateTime(day.replace(/\./g, "") + " " + year + " " + time, "d MMM yyyy hh:mm",
-        ["en", "fr", "pl", "nl", "de"]);
+function parseFlixDate(day, year, time)
+{
+    return JsonLd.toDateTime(
+        day.replace(/\./g, "") + " " + year + " " + time, "d MMM yyyy hh:mm", ["en", "fr", "pl", "nl", "de"]);
 }
 
-function applyAddress(place, line1, line2) {
+function applyAddress(place, line1, line2)
+{
     const address = line2 ? line1 + ", " + line2 : line1;
     const idx = address.lastIndexOf(",");
     place.address.streetAddress = address.substr(0, idx).trim();
     place.address.addressLocality = address.substr(idx + 1).trim();
 }
 
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const bookingNumber = triggerNode.content.match(/pdfqr\/(\d+)\//)[1];
     const dateLine = page.textInRect(0, 0.05, 0.5, 0.5).match(/^\S+,? (\d+\.? \S+) (\d{4})\n/);
@@ -59,7 +62,8 @@ function parsePdfTicket(pdf, node, triggerNode) {
     const timeRx = /(\d\d:\d\d)\n([^:]*?\n)?([^:]*?\n)?(\d\d:\d\d)/g;
     // The lines between a stop and its line number are matched lazily: a greedy match would run on to the
     // last leg's line and read a journey with changes as one leg.
-    const stopRx = /(.*)\n[ ]+(.*)(?:\n|,\n  +(.*)\n)(?:.*\n(?:.*\n)*?)??.*(?:Bus|Autobus|Zug) +(.*)\n.*(?:Direction|à destination de|Kierunek|richting|Richtung) (.*)\n(.*)\n(?:[ ]+(.*?)(?:\n|,\n +(.*)\n))?/g;
+    const stopRx
+        = /(.*)\n[ ]+(.*)(?:\n|,\n  +(.*)\n)(?:.*\n(?:.*\n)*?)??.*(?:Bus|Autobus|Zug) +(.*)\n.*(?:Direction|à destination de|Kierunek|richting|Richtung) (.*)\n(.*)\n(?:[ ]+(.*?)(?:\n|,\n +(.*)\n))?/g;
 
     let legs = [];
     while (true) {

@@ -1,11 +1,13 @@
 // The code is a serialized record: a:7:{s:4:"code";s:6:"...";s:8:"fullName";...}.
-function serializedEntry(code, key) {
+function serializedEntry(code, key)
+{
     const m = code.match(new RegExp('s:\\d+:"' + key + '";s:\\d+:"([^"]*)"'));
     return m ? m[1] : null;
 }
 
 // Each leg starts with a "From -> To" line, followed by the two times, the platform and the seat.
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const chunks = text.split(/\n(?=.*->)/);
     let result = [];

@@ -1,4 +1,5 @@
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const text = page.textInRect(0, 0, 0.5, 0.5);
     let res = JsonLd.newBoatReservation();

@@ -1,6 +1,7 @@
 // Museum tickets of the go~mus ticket shop as wallet passes (pass type "pass.de.gomus.*").
 
-function parsePass(pass, node) {
+function parsePass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

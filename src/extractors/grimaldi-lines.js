@@ -1,4 +1,5 @@
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const dep = text.match(/Departure: (.*)  +(\d{2}\/\d{2}\/\d{2} \d{2}:\d{2})/);
     const arr = text.match(/Arrival: (.*)  +(\d{2}\/\d{2}\/\d{2} \d{2}:\d{2})/);

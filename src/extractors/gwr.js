@@ -57,14 +57,14 @@ function DayClock(date)
     this.last = -1;
 }
 
-DayClock.prototype.at = function(hours, minutes)
-{
+DayClock.prototype.at = function(hours, minutes) {
     const t = (+hours) * 60 + (+minutes);
     if (t < this.last) {
         this.day = new Date(this.day.getTime() + 86400000);
     }
     this.last = t;
-    return isoDate(this.day.getUTCFullYear(), this.day.getUTCMonth() + 1, this.day.getUTCDate()) + "T" + hours + ":" + minutes + ":00";
+    return isoDate(this.day.getUTCFullYear(), this.day.getUTCMonth() + 1, this.day.getUTCDate()) + "T" + hours + ":"
+        + minutes + ":00";
 };
 
 function parseEvent(event)

@@ -7,8 +7,7 @@ function Cursor(text)
     this.pos = 0;
 }
 
-Cursor.prototype.find = function(re)
-{
+Cursor.prototype.find = function(re) {
     const m = this.text.substr(this.pos).match(re);
     if (m) {
         this.pos += m.index + m[0].length;

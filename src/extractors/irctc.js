@@ -1,5 +1,6 @@
 // Indian railways ticket QR code: "key:value" pairs in a fixed order.
-function main(content) {
+function main(content)
+{
     const m = content.match(/PNR:(\d+),TRAIN:(.+?),DOJ:(.+?),TIME:(.+?),(.+?),(.+?) TO (.+?),(.*?)(\+\d)?,(.*?),/);
     if (!m) {
         return [];

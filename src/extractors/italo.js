@@ -1,5 +1,6 @@
 // One reservation per passenger line: "<name> Carrozza <coach> Posto <seat>".
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const train = text.match(/Treno: (\d+) (\d\d:\d\d) (.*?) → (\d\d:\d\d) (.*)\n/);
     const date = text.match(/(\d\d\/\d\d\/\d{4})/)[1];

@@ -1,7 +1,8 @@
 // Cinema tickets of the kinoheld box office as wallet passes (pass type "pass.de.kinoheld.*"),
 // completing the event reservation the pass already gives.
 
-function main(pass, node) {
+function main(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

@@ -1,5 +1,6 @@
 // "FROM / TO" heads the line of the two stations; "SEAT" is followed by coach and seat ("3 / 45").
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const route = text.match(/FROM \/ TO\n *(\S.*?) +- +(\S.*?)\n/);
     const times = text.match(/(\d{4}-\d{2}-\d{2}) +(\d\d:\d\d) +- +(\d\d:\d\d)/);

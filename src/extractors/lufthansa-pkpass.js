@@ -24,7 +24,7 @@ function main(pass, node)
         if (url) {
             var action = JsonLd.newObject("CancelAction");
             action.url = url[0];
-            res.potentialAction = [ action ];
+            res.potentialAction = [action];
         }
         break;
     }

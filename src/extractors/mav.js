@@ -1,33 +1,39 @@
 // MÁV (Hungarian railways): PDF417 codes with a compressed binary record, and the printed ticket.
 
-function need(bytes, size) {
+function need(bytes, size)
+{
     if (bytes.length < size) {
         throw new Error('payload too short: ' + bytes.length + ' bytes, ' + size + ' needed');
     }
 }
 
-function u16(bytes, i) {
+function u16(bytes, i)
+{
     return (bytes[i] << 8) | bytes[i + 1];
 }
 
-function u32(bytes, i) {
+function u32(bytes, i)
+{
     return bytes[i] * 0x1000000 + ((bytes[i + 1] << 16) | (bytes[i + 2] << 8) | bytes[i + 3]);
 }
 
 // Calendar arithmetic on a floating local date-time: the record counts from local midnight, so the
 // machine's zone must not shift the result.
-function localDateTime(seconds) {
+function localDateTime(seconds)
+{
     return new Date(Date.UTC(2017, 0, 1) + seconds * 1000).toISOString().substr(0, 19);
 }
 
-function setStation(station, number) {
+function setStation(station, number)
+{
     station.name = '' + number;
     if (number >= 1000000) {
         station.identifier = 'uic:' + number;
     }
 }
 
-function parseCommon(common, res) {
+function parseCommon(common, res)
+{
     const b = new Uint8Array(common);
     need(b, 11);
     const withName = b[8] === 0x81;
@@ -59,7 +65,8 @@ function parseCommon(common, res) {
     return res;
 }
 
-function parseBarcode(data) {
+function parseBarcode(data)
+{
     const inner = ByteArray.inflate(data.slice(2));
     if (!inner) {
         return [];
@@ -73,7 +80,8 @@ function parseBarcode(data) {
     return parseCommon(inner.slice(20), res);
 }
 
-function parseBarcodeAlternative(data) {
+function parseBarcodeAlternative(data)
+{
     const common = ByteArray.inflate(data.slice(24));
     if (!common) {
         return [];
@@ -85,7 +93,8 @@ function parseBarcodeAlternative(data) {
     return parseCommon(common, res);
 }
 
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const barcodeRes = triggerNode.result[0];
     if (!barcodeRes) {
         return [];
@@ -119,7 +128,8 @@ function parseTicket(pdf, node, triggerNode) {
 
 // MÁV (Hungarian railways, UIC company 1155): international tickets on UIC 918.3 barcodes.
 
-function parseInternationalUic9183(uic, node) {
+function parseInternationalUic9183(uic, node)
+{
     const res = node.result[0];
     const binding = uic.ticketLayout.text(14, 1, 30, 1).match(/ZUGBINDUNG: (.*?) (.*)?/);
     const name = binding[2] ? binding[2].trim() : '';
@@ -127,7 +137,8 @@ function parseInternationalUic9183(uic, node) {
     return res;
 }
 
-function parseInternationalTicket(pdf, node, triggerNode) {
+function parseInternationalTicket(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const base = triggerNode.result[0];
     const legRe = /(\d\d\.\d\d\.) (\d\d:\d\d) (.*) → (\d\d:\d\d) (.*?)  (.*)/g;

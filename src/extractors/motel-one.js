@@ -1,12 +1,14 @@
 // Hotel stays at Motel One as wallet passes (pass type "pass.com.motel-one.*"): a new lodging
 // reservation, the pass's own style makes none.
 
-function motelOneText(pass, key) {
+function motelOneText(pass, key)
+{
     var field = pass.field[key];
     return field ? String(field.value) : "";
 }
 
-function extractPkPass(pass, node) {
+function extractPkPass(pass, node)
+{
     var res = JsonLd.newLodgingReservation();
     if (motelOneText(pass, "booking-nr")) {
         res.reservationNumber = motelOneText(pass, "booking-nr");

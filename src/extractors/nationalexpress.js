@@ -1,4 +1,5 @@
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].textInRect(0.5, 0, 1, 0.5);
     const legRx = /Date of travel: (.*)\n.*: (.*)\n.*?(\d\d:\d\d).*\n(.*)\n(?:.*\n)*?.*?(\d\d:\d\d).*\n(.*)\n/g;
     let result = [];

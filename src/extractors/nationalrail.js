@@ -1,7 +1,8 @@
 // British railways: RSP-6 Aztec codes (an enciphered bit record) and the printed ticket.
 
 // n six-bit characters from bit b, each plus 32; a field of blanks only is absent.
-function readString(bits, b, n) {
+function readString(bits, b, n)
+{
     let s = '';
     for (let i = 0; i < n; ++i) {
         s += String.fromCharCode(bits.readNumberMSB(b + 6 * i, 6) + 32);
@@ -11,24 +12,28 @@ function readString(bits, b, n) {
 
 // 14 bits of days and 11 bits of minutes since 1 January 1997, local: a floating local date-time by
 // calendar arithmetic, whatever the machine's zone.
-function readDateTime(bits, b) {
+function readDateTime(bits, b)
+{
     const days = bits.readNumberMSB(b, 14);
     const minutes = bits.readNumberMSB(b + 14, 11);
     return Date.UTC(1997, 0, 1) + (days * 1440 + minutes) * 60000;
 }
 
-function isoLocal(ms) {
+function isoLocal(ms)
+{
     return new Date(ms).toISOString().substr(0, 19);
 }
 
-function setStation(station, code) {
+function setStation(station, code)
+{
     if (code) {
         station.name = code;
         station.identifier = 'nlc:' + code;
     }
 }
 
-function parseRSP6(text) {
+function parseRSP6(text)
+{
     const payload = ByteArray.decodeRsp6Ticket(text);
     if (payload.byteLength === 0) {
         return [];
@@ -80,13 +85,15 @@ function parseRSP6(text) {
     return res;
 }
 
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     let res = triggerNode.result[0];
     if (!res) {
         return [];
     }
     const text = pdf.pages[triggerNode.location].text;
-    const header = text.match(/ +(\d{2}[ -][A-Z][a-z]{2}[ -]\d{4}) +(?:Out: |Ret: )?([A-Z]{3}) ?- ?([A-Z]{3})\n(.*)  +(.*)/);
+    const header
+        = text.match(/ +(\d{2}[ -][A-Z][a-z]{2}[ -]\d{4}) +(?:Out: |Ret: )?([A-Z]{3}) ?- ?([A-Z]{3})\n(.*)  +(.*)/);
     if (!header) {
         return res;
     }

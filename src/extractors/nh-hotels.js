@@ -3,12 +3,21 @@
 
 // The confirmation came in three layouts over the years: English, Spanish and German labels.
 var layouts = [
-    { number: /Reservation number:\s*(\S+)/, checkIn: /Check-in:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
-        checkOut: /Check-out:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/ },
-    { number: /Localizador:\s*(\S+)/, checkIn: /Entrada:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
-        checkOut: /Salida:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/ },
-    { number: /Buchungsnummer:\s*(\S+)/, checkIn: /Anreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
-        checkOut: /Abreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/ }
+    {
+        number: /Reservation number:\s*(\S+)/,
+        checkIn: /Check-in:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
+        checkOut: /Check-out:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/
+    },
+    {
+        number: /Localizador:\s*(\S+)/,
+        checkIn: /Entrada:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
+        checkOut: /Salida:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/
+    },
+    {
+        number: /Buchungsnummer:\s*(\S+)/,
+        checkIn: /Anreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/,
+        checkOut: /Abreise:\s*(\d\d\/\d\d\/\d{4})\D*(\d\d:\d\d)/
+    }
 ];
 
 function parseHtml(doc, node)

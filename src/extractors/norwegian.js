@@ -10,8 +10,11 @@ function readEndpoint(text, pos, airport)
     airport.name = m[2];
     airport.iataCode = m[3];
     var terminal = m[4].match(/Terminal\s*(.+)/i);
-    return { time: JsonLd.toDateTime(m[1], "hh:mm", "en"), terminal: terminal ? terminal[1].trim() : null,
-        end: endpointPattern.lastIndex };
+    return {
+        time: JsonLd.toDateTime(m[1], "hh:mm", "en"),
+        terminal: terminal ? terminal[1].trim() : null,
+        end: endpointPattern.lastIndex
+    };
 }
 
 function parsePage(text)

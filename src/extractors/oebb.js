@@ -1,6 +1,7 @@
 // ÖBB (Austrian railways, UIC company 1181): railcards and tickets on UIC 918.3 barcodes, the printed itinerary.
 
-function parseTicket(uic, node) {
+function parseTicket(uic, node)
+{
     const layout = uic.ticketLayout;
     if (layout && layout.type === 'RCT2' && layout.text(0, 0, 50, 1).indexOf('VORTEILSCARD') >= 0) {
         const card = JsonLd.newObject('ProgramMembership');
@@ -32,7 +33,8 @@ function parseTicket(uic, node) {
     return res;
 }
 
-function parsePage(pdf, node, triggerNode) {
+function parsePage(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const text = page.textInRect(0, 0.35, 0.65, 1);
     const base = triggerNode.result[0];

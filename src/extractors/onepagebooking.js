@@ -1,13 +1,15 @@
 // Hotel stays booked through the onepagebooking engine, as wallet passes (pass type
 // "pass.com.onepagebooking.*"): a new lodging reservation.
 
-function onePageText(pass, key) {
+function onePageText(pass, key)
+{
     var field = pass.field[key];
     return field ? String(field.value) : undefined;
 }
 
 // "dd.MM.yyyy - hh:mm", followed by words of the pass's own
-function onePageDate(pass, key) {
+function onePageDate(pass, key)
+{
     var text = onePageText(pass, key);
     if (!text) {
         return undefined;
@@ -16,7 +18,8 @@ function onePageDate(pass, key) {
     return isNaN(dt.getTime()) ? undefined : dt;
 }
 
-function parsePkPass(pass, node) {
+function parsePkPass(pass, node)
+{
     var res = JsonLd.newLodgingReservation();
     var hotel = res.reservationFor;
     hotel.name = pass.organizationName;
@@ -50,10 +53,13 @@ function parsePkPass(pass, node) {
 
 // Booking links of the booking engine (onepagebooking.com). The first four links of the page are the hotel's
 // phone, mail address, map position and the link to change the booking, in that order.
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const left = page.textInRect(0, 0, 0.5, 1);
-    const right = page.textInRect(0.5, 0, 1, 1).split("\n").map(function(l) { return l.trim(); }).filter(function(l) { return l.length > 0; });
+    const right = page.textInRect(0.5, 0, 1, 1).split("\n").map(function(l) { return l.trim(); }).filter(function(l) {
+        return l.length > 0;
+    });
     let res = JsonLd.newLodgingReservation();
     res.reservationNumber = left.match(/Reservation number:? *(\S+)/)[1];
     const arrival = left.match(/Arrival:? *(\d\d\.\d\d\.\d{4}) from (\d\d:\d\d)/);

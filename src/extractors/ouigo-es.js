@@ -1,5 +1,6 @@
 // OUIGO Spain ticket: an Aztec code of fixed-width digits.
-function parseBarcode(code) {
+function parseBarcode(code)
+{
     let res = JsonLd.newTrainReservation();
     res.reservedTicket.ticketNumber = code.substr(0, 13);
     const provider = code.substr(13, 5);
@@ -20,7 +21,8 @@ function parseBarcode(code) {
     return res;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     let res = triggerNode.result[0];
     if (!res) {
         return [];
@@ -43,8 +45,8 @@ function parsePdf(pdf, node, triggerNode) {
     }
     // the printed arrival is a time of day: it belongs to the day of departure
     if (arrivalTime && res.reservationFor.departureTime) {
-        res.reservationFor.arrivalTime = JsonLd.toDateTime(
-            res.reservationFor.departureTime.substr(0, 10) + arrivalTime, 'yyyy-MM-ddhh:mm', 'es');
+        res.reservationFor.arrivalTime
+            = JsonLd.toDateTime(res.reservationFor.departureTime.substr(0, 10) + arrivalTime, 'yyyy-MM-ddhh:mm', 'es');
     }
     const right = page.textInRect(0.5, 0, 1, 0.5);
     const passenger = right.match(/^(.*)\n/);

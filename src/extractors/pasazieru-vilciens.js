@@ -1,6 +1,7 @@
 // The barcode holds the ticket's six-digit code. A page wider than 210 mm carries two tickets side by side;
 // each barcode yields its own ticket only.
-function parseLatvianTicket(text) {
+function parseLatvianTicket(text)
+{
     const lines = text.split("\n").map(function(l) { return l.trim(); });
     const codeIdx = lines.findIndex(function(l) { return /^\d{6}$/.test(l); });
     const trip = text.match(/(.*)  +(\d\d:\d\d) +(.*)  +(\d\d:\d\d)\n.* (\d{1,5})  +.*(\d\d\.\d\d.\d{4})/);
@@ -18,7 +19,8 @@ function parseLatvianTicket(text) {
     return res;
 }
 
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const texts = page.width < 210 ? [page.text] : [page.textInRect(0, 0, 0.5, 1), page.textInRect(0.5, 0, 1, 1)];
     for (const text of texts) {

@@ -7,7 +7,8 @@ function parseReservation(text)
     res.reservationFor.airline.iataCode = flight[1];
     res.reservationFor.flightNumber = flight[2];
     var endpoint = function(label) {
-        return text.match(new RegExp(label + ".*\\n\\s*(.+?)(?: (?:ターミナル|Terminal) ?(\\S+))? (\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d)"));
+        return text.match(new RegExp(
+            label + ".*\\n\\s*(.+?)(?: (?:ターミナル|Terminal) ?(\\S+))? (\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d)"));
     };
     var dep = endpoint("出発");
     res.reservationFor.departureAirport.name = dep[1];

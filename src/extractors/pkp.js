@@ -3,17 +3,18 @@
 
 const polishLetters = ' ąćęłńóśźżĄĆĘŁŃÓŚŹŻ';
 
-function rowText(layout, row) {
+function rowText(layout, row)
+{
     return layout.text(row, 0, 72, 1).trim();
 }
 
-function decodeLetters(text) {
-    return text.replace(/<(\d+)>/g, function (all, n) {
-        return polishLetters.charAt(parseInt(n, 10)) || all;
-    });
+function decodeLetters(text)
+{
+    return text.replace(/<(\d+)>/g, function(all, n) { return polishLetters.charAt(parseInt(n, 10)) || all; });
 }
 
-function parseBarcode(uic, node) {
+function parseBarcode(uic, node)
+{
     const layout = uic.ticketLayout;
     let res = node.result[0];
     if (!res || res['@type'] !== 'TrainReservation') {

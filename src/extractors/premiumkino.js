@@ -1,7 +1,8 @@
 // Cinema tickets of cinemas selling through premiumkino, as wallet passes (pass type
 // "pass.de.premiumkino.*"): a new event reservation, the pass's own lacks the cinema.
 
-function extractPass(pass, node) {
+function extractPass(pass, node)
+{
     var res = JsonLd.newEventReservation();
     var event = res.reservationFor;
     // the relevant date with the pass's own offset; a script Date would take the machine's zone

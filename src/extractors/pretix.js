@@ -2,7 +2,8 @@
 
 // A door time of the pass: its date as the pass wrote it (with the pass's own offset, which a
 // script Date would exchange for the machine's zone), or the text read as a German date.
-function pretixDate(field) {
+function pretixDate(field)
+{
     if (field.value instanceof Date) {
         return JsonLd.readQDateTime(field, "value");
     }
@@ -10,7 +11,8 @@ function pretixDate(field) {
     return isNaN(dt.getTime()) ? undefined : dt;
 }
 
-function parsePass(content, node) {
+function parsePass(content, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {
@@ -59,8 +61,10 @@ function parsePass(content, node) {
 
 // The top of the ticket: event name lines, then product and attendee, the date-time line, the location lines
 // and the order code.
-function parsePdf(pdf, node, triggerNode) {
-    const lines = pdf.pages[triggerNode.location].textInRect(0, 0, 1, 0.4).split("\n").map(function(l) { return l.trim(); });
+function parsePdf(pdf, node, triggerNode)
+{
+    const lines
+        = pdf.pages[triggerNode.location].textInRect(0, 0, 1, 0.4).split("\n").map(function(l) { return l.trim(); });
     const dateIdx = lines.findIndex(function(l) { return /^\d{4}-\d{2}-\d{2} \d{2}:\d{2}$/.test(l); });
     let res = JsonLd.newEventReservation();
     res.reservationFor.name = lines.slice(0, dateIdx - 2).join(" ");

@@ -1,10 +1,12 @@
 // Each flight in the left column: the flight number, then "Departure"/"Arrival" with a date-time and the
 // airport, whose name may wrap onto the next line.
-function parseETicket(pdf) {
+function parseETicket(pdf)
+{
     let result = [];
     for (let i = 0; i < pdf.pages.length; ++i) {
         const text = pdf.pages[i].textInRect(0, 0, 0.44, 1).split("\n").map(function(l) { return l.trim(); }).join(" ");
-        const flightRx = /([A-Z0-9]{2}) (\d{1,4}) Departure (\d{1,2} \w{3} \d{4} \d\d:\d\d) (.*?) Arrival (\d{1,2} \w{3} \d{4} \d\d:\d\d) (.*?)(?= [A-Z0-9]{2} \d{1,4} Departure|\s*$)/g;
+        const flightRx
+            = /([A-Z0-9]{2}) (\d{1,4}) Departure (\d{1,2} \w{3} \d{4} \d\d:\d\d) (.*?) Arrival (\d{1,2} \w{3} \d{4} \d\d:\d\d) (.*?)(?= [A-Z0-9]{2} \d{1,4} Departure|\s*$)/g;
         const airportRx = /(\S{2,}.*\S) \(([A-Z]{3})\), (.*)/;
         let f;
         while ((f = flightRx.exec(text)) !== null) {

@@ -6,14 +6,28 @@ const regiojetLocales = {
     cs_CZ: {
         ticketNumber: "Číslo jízdenky",
         routes: ["Jednosměrná jízdenka", "Tam", "Zpět"],
-        columns: { date: "Datum", station: "Stanice", arrival: "Příjezd", departure: "Odjezd",
-            platform: "Nástupiště", connection: "Spoj", seats: "Vůz/Místa" },
+        columns: {
+            date: "Datum",
+            station: "Stanice",
+            arrival: "Příjezd",
+            departure: "Odjezd",
+            platform: "Nástupiště",
+            connection: "Spoj",
+            seats: "Vůz/Místa"
+        },
     },
     en_US: {
         ticketNumber: "Ticket number",
         routes: ["One-way ticket", "There", "Back"],
-        columns: { date: "Date", station: "Station", arrival: "Arrival", departure: "Departure",
-            platform: "Platform", connection: "Connection", seats: "Coach/Seats" },
+        columns: {
+            date: "Date",
+            station: "Station",
+            arrival: "Arrival",
+            departure: "Departure",
+            platform: "Platform",
+            connection: "Connection",
+            seats: "Coach/Seats"
+        },
     },
 };
 
@@ -32,9 +46,9 @@ function regiojetDate(date, time)
 // The header line's title positions cut the following lines into columns.
 function regiojetTable(lines, start, columns)
 {
-    const titles = Object.keys(columns).map(function(key) {
-        return { key: key, pos: lines[start].indexOf(columns[key]) };
-    }).filter(function(c) { return c.pos >= 0; });
+    const titles = Object.keys(columns)
+                       .map(function(key) { return { key: key, pos: lines[start].indexOf(columns[key]) }; })
+                       .filter(function(c) { return c.pos >= 0; });
     titles.sort(function(a, b) { return a.pos - b.pos; });
     const rows = [];
     for (var i = start + 1; i < lines.length && lines[i].trim() !== ""; ++i) {
@@ -114,8 +128,9 @@ function main(text)
             continue;
         }
         var header = i + 1;
-        while (header < lines.length && !(lines[header].indexOf(locale.columns.date) >= 0
-                   && lines[header].indexOf(locale.columns.station) >= 0)) {
+        while (header < lines.length
+            && !(lines[header].indexOf(locale.columns.date) >= 0
+                && lines[header].indexOf(locale.columns.station) >= 0)) {
             ++header;
         }
         if (header >= lines.length) {

@@ -1,7 +1,8 @@
 // Tickets for tours and activities booked through regiondo, as wallet passes (pass type
 // "pass.com.regiondo.*").
 
-function parsePass(pass, node) {
+function parsePass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

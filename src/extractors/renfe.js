@@ -1,5 +1,6 @@
 // Renfe tickets: a QR code of fixed-width digits, the printed ticket and the wallet pass.
-function readBarcode(barcode) {
+function readBarcode(barcode)
+{
     let text = barcode.trim();
     if (text.length > 56) {
         return null;
@@ -29,20 +30,24 @@ function readBarcode(barcode) {
     return res;
 }
 
-function parseBarcode(barcode) {
+function parseBarcode(barcode)
+{
     return readBarcode(barcode) || [];
 }
 
-function parseLeg(text, res) {
+function parseLeg(text, res)
+{
     const dep = text.match(/(?:Salida|Origen:) +(.*?) {2,}([\d\/]+) +(\d\d[:\.]\d\d)/);
     if (dep) {
         res.reservationFor.departureStation.name = dep[1];
-        res.reservationFor.departureTime = JsonLd.toDateTime(dep[2] + dep[3], ['dd/MM/yyyyhh:mm', 'dd/MM/yyyyhh.mm'], 'es');
+        res.reservationFor.departureTime
+            = JsonLd.toDateTime(dep[2] + dep[3], ['dd/MM/yyyyhh:mm', 'dd/MM/yyyyhh.mm'], 'es');
     }
     const arr = text.match(/(?:Llegada|Destino:)\s+(.*?) {2,}([\d\/]+) +(\d\d[:\.]\d\d)\n(?:.* )?([A-Z]+) +(\d+)/);
     if (arr) {
         res.reservationFor.arrivalStation.name = arr[1];
-        res.reservationFor.arrivalTime = JsonLd.toDateTime(arr[2] + arr[3], ['dd/MM/yyyyhh:mm', 'dd/MM/yyyyhh.mm'], 'es');
+        res.reservationFor.arrivalTime
+            = JsonLd.toDateTime(arr[2] + arr[3], ['dd/MM/yyyyhh:mm', 'dd/MM/yyyyhh.mm'], 'es');
         res.reservationFor.trainName = arr[4];
         res.reservationFor.trainNumber = arr[5];
     }
@@ -57,7 +62,8 @@ function parseLeg(text, res) {
 }
 
 // A new leg of the trigger's booking: the printed page decides stations, times, train and seat.
-function newLeg(barcodeRes) {
+function newLeg(barcodeRes)
+{
     let leg = JsonLd.newTrainReservation();
     leg.reservationNumber = barcodeRes.reservationNumber;
     leg.reservationFor.provider = barcodeRes.reservationFor.provider;
@@ -65,7 +71,8 @@ function newLeg(barcodeRes) {
     return leg;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     // the pattern below a PDF also matches longer codes of other operators, which this reader refuses
     const barcodeRes = readBarcode(triggerNode.content);
     if (!barcodeRes) {
@@ -76,15 +83,16 @@ function parsePdf(pdf, node, triggerNode) {
         return JsonLd.apply(barcodeRes, parseLeg(page.text, newLeg(barcodeRes)));
     }
     let first = parseLeg(page.textInRect(0, 0, 1, 0.5), newLeg(barcodeRes));
-    first.reservationFor.departureStation = JsonLd.apply(
-        barcodeRes.reservationFor.departureStation, first.reservationFor.departureStation);
+    first.reservationFor.departureStation
+        = JsonLd.apply(barcodeRes.reservationFor.departureStation, first.reservationFor.departureStation);
     let second = parseLeg(page.textInRect(0, 0.5, 1, 1), newLeg(barcodeRes));
-    second.reservationFor.arrivalStation = JsonLd.apply(
-        barcodeRes.reservationFor.arrivalStation, second.reservationFor.arrivalStation);
+    second.reservationFor.arrivalStation
+        = JsonLd.apply(barcodeRes.reservationFor.arrivalStation, second.reservationFor.arrivalStation);
     return [first, second];
 }
 
-function parsePkPass(pass, node) {
+function parsePkPass(pass, node)
+{
     const barcode = pass.barcodes[0];
     let res = barcode ? readBarcode(barcode.message) : null;
     if (!res) {

@@ -1,8 +1,11 @@
 // Sender: the airline's no-reply address at flysas.com.
-function main(pdf) {
+function main(pdf)
+{
     const issue = pdf.text.match(/Date of Issue: *(\d{2})([A-Z]{3})(\d{2})/);
-    const issueDate = JsonLd.toDateTime(issue[1] + issue[2].charAt(0) + issue[2].substr(1).toLowerCase() + issue[3], "ddMMMyy", "en");
-    const flightRx = /([A-Z0-9]{2}) ([0-9]{1,4}) \/ ([0-9]{2}[A-Z]{3})\s+([^0-9]+)([0-9]{2}:[0-9]{2})\s+([0-9]{2}:[0-9]{2})\s+([0-9]{2}:[0-9]{2})?.*/;
+    const issueDate = JsonLd.toDateTime(
+        issue[1] + issue[2].charAt(0) + issue[2].substr(1).toLowerCase() + issue[3], "ddMMMyy", "en");
+    const flightRx
+        = /([A-Z0-9]{2}) ([0-9]{1,4}) \/ ([0-9]{2}[A-Z]{3})\s+([^0-9]+)([0-9]{2}:[0-9]{2})\s+([0-9]{2}:[0-9]{2})\s+([0-9]{2}:[0-9]{2})?.*/;
     let result = [];
     for (let p = 0; p < pdf.pages.length; ++p) {
         const text = pdf.pages[p].text;
@@ -10,7 +13,8 @@ function main(pdf) {
             continue;
         }
         const lines = text.split("\n");
-        let i = lines.findIndex(function(l) { return /\s+Flight\/Date\s+Route\s+Departure\s+Arrival\s+Latest\s+Flight\s+Baggage/.test(l); });
+        let i = lines.findIndex(function(
+            l) { return /\s+Flight\/Date\s+Route\s+Departure\s+Arrival\s+Latest\s+Flight\s+Baggage/.test(l); });
         if (i < 0) {
             continue;
         }

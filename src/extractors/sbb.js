@@ -2,7 +2,8 @@
 
 // Reads one message field by field: a listed field is handed to its reader the first time it occurs
 // (readers named in "repeated" every time), everything else is skipped.
-function readMessage(reader, readers, repeated) {
+function readMessage(reader, readers, repeated)
+{
     let seen = {};
     while (!reader.atEnd()) {
         const field = reader.fieldNumber();
@@ -17,13 +18,15 @@ function readMessage(reader, readers, repeated) {
 }
 
 // A timestamp message: its first field counts milliseconds since the Unix epoch.
-function readTime(reader) {
+function readTime(reader)
+{
     let ms = null;
     readMessage(reader.readSubMessage(), { 1: (r) => { ms = r.readVarintField(); } });
     return ms === null ? null : new Date(ms).toISOString().substr(0, 19) + 'Z';
 }
 
-function parseQrCode(content) {
+function parseQrCode(content)
+{
     let res = JsonLd.newTrainReservation();
     let trainNumbers = [];
     let departure = null;
@@ -42,13 +45,15 @@ function parseQrCode(content) {
         4: (t) => { res.underName.familyName = t.readString(); },
         7: (t) => { res.programMembershipUsed.programName = t.readString(); },
     });
-    const readTrain = (r) => readMessage(r.readSubMessage(), { 11: (t) => { trainNumbers.push(t.readString()); } }, { 11: true });
+    const readTrain
+        = (r) => readMessage(r.readSubMessage(), { 11: (t) => { trainNumbers.push(t.readString()); } }, { 11: true });
     const readTicket = (r) => readMessage(r.readSubMessage(), {
         1: (t) => { res.reservationNumber = '' + t.readVarintField(); },
         2: readTrip,
         3: readTraveller,
         8: readTrain,
-    }, { 8: true });
+    },
+        { 8: true });
     readMessage(ByteArray.toProtobufStreamReader(content), { 1: readTicket });
 
     res.reservationFor.provider.identifier = 'uic:1085';

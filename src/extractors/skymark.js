@@ -3,7 +3,8 @@
 
 function parseBooking(text)
 {
-    var flight = text.match(/(\d{2}[A-Z]{3}\d{4}) +(?:SKY|BC) ?(\d+) +\[(\w+)\] +(.+?) (\d\d:\d\d) *- *(.+?) (\d\d:\d\d)/);
+    var flight
+        = text.match(/(\d{2}[A-Z]{3}\d{4}) +(?:SKY|BC) ?(\d+) +\[(\w+)\] +(.+?) (\d\d:\d\d) *- *(.+?) (\d\d:\d\d)/);
     var res = JsonLd.newFlightReservation();
     res.reservationNumber = flight[3];
     res.reservationFor.airline.iataCode = "BC";

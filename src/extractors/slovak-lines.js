@@ -1,12 +1,14 @@
 // Bus tickets of Slovak Lines as wallet passes (pass type "pass.sk.slovaklines.*"). The date has no
 // year; the departure and arrival fields hold the times, labelled with the towns.
 
-function slovakLinesText(pass, key) {
+function slovakLinesText(pass, key)
+{
     var field = pass.field[key];
     return field ? String(field.value) : undefined;
 }
 
-function slovakLinesStop(pass, key) {
+function slovakLinesStop(pass, key)
+{
     var stop = JsonLd.newObject("BusStation");
     var name = slovakLinesText(pass, key + "_long");
     if (name) {
@@ -20,7 +22,8 @@ function slovakLinesStop(pass, key) {
     return stop;
 }
 
-function slovakLinesTime(pass, key) {
+function slovakLinesTime(pass, key)
+{
     var date = slovakLinesText(pass, "date");
     var time = slovakLinesText(pass, key);
     if (!date || !time) {
@@ -30,7 +33,8 @@ function slovakLinesTime(pass, key) {
     return isNaN(dt.getTime()) ? undefined : dt;
 }
 
-function extractPass(pass, node) {
+function extractPass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "BusReservation") {

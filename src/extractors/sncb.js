@@ -1,6 +1,7 @@
 // SNCB (Belgian railways, UIC company 1088): international tickets with a UIC 918.3 barcode.
 
-function parseInternationalPdf(pdf, node, triggerNode) {
+function parseInternationalPdf(pdf, node, triggerNode)
+{
     const text = pdf.pages[triggerNode.location].text;
     const legRe = /(\d\d\/\d\d\/\d{4}) (\d\d:\d\d) (.*?) +-> +(\d\d:\d\d) (.*?)  +(.*?)  +(.*?)  +(.*)\n/g;
     const reservations = [];
@@ -27,7 +28,8 @@ function parseInternationalPdf(pdf, node, triggerNode) {
 
 // Sender: the railway's mail domain, belgiantrain.be. One ticket per page with labels in French or English;
 // run by a barcode, only the barcode's page is read.
-function parseSncbPage(text, code) {
+function parseSncbPage(text, code)
+{
     let res = JsonLd.newTrainReservation();
     res.reservationFor.departureStation.name = text.match(/(?:De|From) *: *(.*)\n/)[1].trim();
     res.reservationFor.arrivalStation.name = text.match(/(?:A|TO|To) *: *(.*)\n/)[1].trim();
@@ -51,7 +53,8 @@ function parseSncbPage(text, code) {
     return res;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     if (triggerNode.mimeType === "text/plain") {
         return parseSncbPage(pdf.pages[triggerNode.location].text, triggerNode.content);
     }

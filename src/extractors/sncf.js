@@ -18,12 +18,14 @@ const tariffs = {
     'SR50': 'Carte Senior',
 };
 
-function setStation(station, code) {
+function setStation(station, code)
+{
     station.name = code;
     station.identifier = 'sncf:' + code;
 }
 
-function parseSncfBarcode(barcode) {
+function parseSncfBarcode(barcode)
+{
     let res = JsonLd.newTrainReservation();
     res.reservationNumber = barcode.substr(4, 6);
     res.reservedTicket.ticketNumber = barcode.substr(10, 9);
@@ -50,7 +52,8 @@ function parseSncfBarcode(barcode) {
     return [res, second];
 }
 
-function parseSncfCarte(code) {
+function parseSncfCarte(code)
+{
     const program = tariffs[code.substr(111, 4)];
     if (!program) {
         return [];
@@ -62,7 +65,8 @@ function parseSncfCarte(code) {
     return card;
 }
 
-function parseSncfCartePdf(pdf, node, barcode) {
+function parseSncfCartePdf(pdf, node, barcode)
+{
     let card = node.result[0];
     if (!card) {
         return [];
@@ -77,18 +81,22 @@ function parseSncfCartePdf(pdf, node, barcode) {
     if (given) {
         card.member.givenName = given[1].trim();
     }
-    const validity = text.match(/(?:Du|Vom)\s+(\d{2}[\/\.]\d{2}[\/\.]\d{4})\s+(?:au|bis zum)\s+(\d{2}[\/\.]\d{2}[\/\.]\d{4})/);
+    const validity
+        = text.match(/(?:Du|Vom)\s+(\d{2}[\/\.]\d{2}[\/\.]\d{4})\s+(?:au|bis zum)\s+(\d{2}[\/\.]\d{2}[\/\.]\d{4})/);
     if (validity) {
         card.validFrom = JsonLd.toDateTime(validity[1], ['dd/MM/yyyy', 'dd.MM.yyyy'], 'fr');
-        card.validUntil = JsonLd.toDateTime(validity[2] + ' 23:59:59', ['dd/MM/yyyy hh:mm:ss', 'dd.MM.yyyy hh:mm:ss'], 'fr');
+        card.validUntil
+            = JsonLd.toDateTime(validity[2] + ' 23:59:59', ['dd/MM/yyyy hh:mm:ss', 'dd.MM.yyyy hh:mm:ss'], 'fr');
     }
     return card;
 }
 
 // The legs of a printed e-ticket or confirmation text, in the layout with a table per leg.
-function parseSncfPdfText(text) {
+function parseSncfPdfText(text)
+{
     let legs = [];
-    const booking = text.match(/(?:DOSSIER VOYAGE|BOOKING FILE REFERENCE|REFERENCE NUMBER|REISEREFERENZ) ?: +([A-Z0-9]{6})/);
+    const booking
+        = text.match(/(?:DOSSIER VOYAGE|BOOKING FILE REFERENCE|REFERENCE NUMBER|REISEREFERENZ) ?: +([A-Z0-9]{6})/);
     const stationLine = /\n {2,3}([\w -]+?)  +(\d{2}[\/\.]\d{2}) (?:à|at|um) (\d{2}[h:]\d{2})/;
     const formats = ['dd/MM hh\'h\'mm', 'dd/MM hh:mm', 'dd.MM hh:mm'];
     let pos = 0;
@@ -133,7 +141,8 @@ function parseSncfPdfText(text) {
 }
 
 // The legs of a printed e-ticket in the layout with times and stations in the left column.
-function parseInouiPdfText(page) {
+function parseInouiPdfText(page)
+{
     let legs = [];
     const text = page.textInRect(0, 0, 0.5, 1);
     const date = text.match(/(\d+\.? [^ ]+ \d{4})\n/);
@@ -175,7 +184,8 @@ function parseInouiPdfText(page) {
     return legs;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     let result = [];
     let previousCode = null;
     let codes = [];
@@ -219,7 +229,8 @@ function parsePdf(pdf, node, triggerNode) {
 }
 
 // The Secutix layout: a binary header, the text record from byte 260.
-function parseSecutix(barcode) {
+function parseSecutix(barcode)
+{
     const text = ByteArray.decodeLatin1(barcode.slice(260));
     let res = JsonLd.newTrainReservation();
     res.reservationFor.provider.identifier = 'uic:' + text.substr(4, 4);
@@ -239,7 +250,8 @@ function parseSecutix(barcode) {
     return res;
 }
 
-function secutixLegsFirstLayout(text) {
+function secutixLegsFirstLayout(text)
+{
     let legs = [];
     const dep = /Départ [^ ]+ (\d+\.\d+\.\d+) à (\d+:\d+) [^ ]+ (.*)\n/g;
     const arr = /Arrivée [^ ]+ (\d+\.\d+\.\d+) à (\d+:\d+) [^ ]+ (.*)\n\s+(.*)\n/g;
@@ -266,7 +278,8 @@ function secutixLegsFirstLayout(text) {
 }
 
 // Times of day, on the barcode's day of travel.
-function secutixLegsSecondLayout(text, day) {
+function secutixLegsSecondLayout(text, day)
+{
     let legs = [];
     const rx = / *(\d+h\d+)\n *(.*)\n *(.*)\n(?: *Voiture (\d+) - Place (\d+)\n.*\n.*\n)? *(\d+h\d+)\n(.*)\n/g;
     let m;
@@ -289,7 +302,8 @@ function secutixLegsSecondLayout(text, day) {
 }
 
 // Every leg carries the booking's passenger, reference, railcard and ticket, with its own seat.
-function completeLegs(legs, res) {
+function completeLegs(legs, res)
+{
     for (let leg of legs) {
         const seat = leg.reservedTicket.ticketedSeat;
         leg.underName = res.underName;
@@ -302,16 +316,19 @@ function completeLegs(legs, res) {
     return legs;
 }
 
-function localDay(date) {
+function localDay(date)
+{
     const two = (n) => (n < 10 ? '0' : '') + n;
     return date.getFullYear() + '-' + two(date.getMonth() + 1) + '-' + two(date.getDate());
 }
 
-function dayOf(value) {
+function dayOf(value)
+{
     return value ? ('' + value).substr(0, 10) : null;
 }
 
-function parseSecutixPdf(pdf, node, triggerNode) {
+function parseSecutixPdf(pdf, node, triggerNode)
+{
     let res = triggerNode.result[0];
     if (!res) {
         return [];
@@ -341,7 +358,8 @@ function parseSecutixPdf(pdf, node, triggerNode) {
 }
 
 // Regional tickets: the Secutix page layout around a code of their own.
-function parseSncfNormandie(pdf, node, triggerNode) {
+function parseSncfNormandie(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     let res = JsonLd.newTrainReservation();
     res.reservedTicket.ticketToken = 'aztecbin:' + ByteArray.toBase64(triggerNode.content);
@@ -397,8 +415,8 @@ function parseOuiEmail(doc, node)
     if (number) {
         var from = selected(doc, "travel-summary-origin");
         var to = selected(doc, "travel-summary-destination");
-        var result = [ summaryTrip(
-            number, from, to, selected(doc, "travel-departureDate"), selected(doc, "passenger-detail-outwardFares")) ];
+        var result = [summaryTrip(
+            number, from, to, selected(doc, "travel-departureDate"), selected(doc, "passenger-detail-outwardFares"))];
         var back = selected(doc, "travel-returnDate");
         if (back) {
             result.push(summaryTrip(number, to, from, back, selected(doc, "passenger-detail-inwardFares")));
@@ -408,8 +426,8 @@ function parseOuiEmail(doc, node)
 
     // the confirmation mail: segment cells in document order
     number = doc.root.recursiveContent.match(/(?:Référence|Reference)[^A-Z0-9]*([A-Z0-9]{6})/)[1];
-    var cells = doc.eval("//td[@class=\"segment\" or @class=\"segment-departure\" or @class=\"segment-arrival\""
-        + " or @class=\"segment-ref-train\"]");
+    var cells = doc.eval("//td[@class=\"segment\" or @class=\"segment-departure\" or @class=\"segment-arrival\"" +
+        " or @class=\"segment-ref-train\"]");
     var result = [];
     var day;
     var res;
@@ -456,7 +474,7 @@ function parseTerConfirmation(doc, node)
 {
     var number = doc.eval("//*[@id=\"referenceContainer\"]")[0].recursiveContent.trim();
     var name = doc.eval("//*[@id=\"nomReferenceContainer\"]")[0].recursiveContent.trim();
-    var result = [ terTrip(doc, "emailTrajet", number, name) ];
+    var result = [terTrip(doc, "emailTrajet", number, name)];
     var back = terTrip(doc, "emailTrajetRetour", number, name);
     if (back) {
         result.push(back);

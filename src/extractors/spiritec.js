@@ -1,6 +1,7 @@
 // Event tickets of the Spiritec ticketing system as wallet passes (pass type "pass.de.spiritec.*").
 
-function extractPass(pass, node) {
+function extractPass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "EventReservation") {

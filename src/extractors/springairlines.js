@@ -1,8 +1,10 @@
 // Sender: the airline's mail domain, ch.com. Each flight: a "Flight Time" line with the date and both times,
 // the flight, the airports and a passenger line "FAMILY/GIVEN" with the seat.
-function parseConfirmation(pdf) {
+function parseConfirmation(pdf)
+{
     const text = pdf.text;
-    const flightRx = /Flight Time *(\d{4}\/\d\d\/\d\d) *(\d\d:\d\d) *- *(\d\d:\d\d)\n *Flight *([A-Z0-9]{2})(\d{1,4})\n *(\S.*?) +- +(\S.*?)\n/g;
+    const flightRx
+        = /Flight Time *(\d{4}\/\d\d\/\d\d) *(\d\d:\d\d) *- *(\d\d:\d\d)\n *Flight *([A-Z0-9]{2})(\d{1,4})\n *(\S.*?) +- +(\S.*?)\n/g;
     let result = [];
     let f;
     while ((f = flightRx.exec(text)) !== null) {

@@ -1,14 +1,11 @@
 // Tickets of the Stansted Express airport train as wallet passes (pass type
 // "pass.com.stanstedexpress.*"): the pass gives station codes, which are the railway's own.
 
-var stanstedExpressStations = {
-    SSD: "Stansted",
-    LST: "London Liverpool Street",
-    TOM: "Tottenham Hale",
-    SRA: "Stratford"
-};
+var stanstedExpressStations
+    = { SSD: "Stansted", LST: "London Liverpool Street", TOM: "Tottenham Hale", SRA: "Stratford" };
 
-function stanstedStation(pass, key) {
+function stanstedStation(pass, key)
+{
     var station = JsonLd.newObject("TrainStation");
     var field = pass.field[key];
     if (field) {
@@ -19,7 +16,8 @@ function stanstedStation(pass, key) {
     return station;
 }
 
-function parsePkPass(pass, node) {
+function parsePkPass(pass, node)
+{
     var res = node.result[0];
     // passes of another style give no reservation of this kind to complete
     if (!res || res["@type"] !== "TrainReservation") {

@@ -1,6 +1,7 @@
 // Rental cars booked with Sunny Cars, as wallet passes (pass type "pass.com.sunnycars.*").
 
-function main(pass, node) {
+function main(pass, node)
+{
     var res = JsonLd.newRentalCarReservation();
     res.reservationNumber = pass.serialNumber;
     var driver = pass.field["driver-name"];

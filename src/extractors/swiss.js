@@ -6,7 +6,8 @@ function main(text)
     if (!ref) {
         return [];
     }
-    const re = /(?:Hinflug|Rückflug)\s+(.*?) \(([A-Z]{3})\) - (.*?) \(([A-Z]{3})\)\s+(\d\d\.\d\d\.\d{4}) (\d\d:\d\d) - (\d\d:\d\d)\s+([A-Z0-9]{2}) ?(\d{1,4})/g;
+    const re
+        = /(?:Hinflug|Rückflug)\s+(.*?) \(([A-Z]{3})\) - (.*?) \(([A-Z]{3})\)\s+(\d\d\.\d\d\.\d{4}) (\d\d:\d\d) - (\d\d:\d\d)\s+([A-Z0-9]{2}) ?(\d{1,4})/g;
     const reservations = [];
     var m;
     while ((m = re.exec(text)) !== null) {

@@ -15,7 +15,8 @@ const stations = [
     ['左營', 'Zuoying', 'ZUY／12'],
 ];
 
-function setStation(place, number) {
+function setStation(place, number)
+{
     const station = stations[parseInt(number, 10)];
     if (!station) {
         return;
@@ -24,7 +25,8 @@ function setStation(place, number) {
     place.identifier = station[2];
 }
 
-function main(text) {
+function main(text)
+{
     let res = JsonLd.newTrainReservation();
     res.reservedTicket.ticketNumber = text.substr(0, 13);
     // characters 13 to 20 hold a reservation code that is not used

@@ -19,7 +19,7 @@ function main(doc, node)
     if (cancel) {
         var action = JsonLd.newObject("CancelAction");
         action.target = cancel.attribute("href");
-        res.potentialAction = [ action ];
+        res.potentialAction = [action];
     }
     return res;
 }

@@ -1,6 +1,7 @@
 // Thalys (Eurostar group, UIC company 3018): SSB version 3 barcodes of its tickets.
 
-function parseSsbTicket(ssb, node) {
+function parseSsbTicket(ssb, node)
+{
     var res = JsonLd.newTrainReservation();
     if (ssb.version != 3 || ssb.ticketTypeCode != 1) {
         return res;
@@ -26,11 +27,13 @@ function parseSsbTicket(ssb, node) {
 }
 
 // Dates of the ticket objects arrive as midnight UTC: their day is the UTC day, whatever the machine's zone.
-function dayOf(date) {
+function dayOf(date)
+{
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
 
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const text = page.text;
     const res = triggerNode.result[0];
@@ -41,11 +44,11 @@ function parsePdfTicket(pdf, node, triggerNode) {
     const day = date[3] + '-' + date[2] + '-' + date[1] + 'T00:00:00';
     trip.departureDay = day;
     const dep = page.textInRect(0, 0.15, 0.35, 0.3)
-        .match(/([\s\S]+)\n(?:DÉPART À|ABFAHRT|DEPARTURE AT|VERTREK OM)\n(\d\d:\d\d)/);
+                    .match(/([\s\S]+)\n(?:DÉPART À|ABFAHRT|DEPARTURE AT|VERTREK OM)\n(\d\d:\d\d)/);
     trip.departureStation.name = dep[1].trim();
     trip.departureTime = day.substr(0, 11) + dep[2];
     const arr = page.textInRect(0.35, 0.15, 0.65, 0.3)
-        .match(/([\s\S]+)\n(?:ARRIVÉE À|ANKUNFT|ARRIVAL AT|AANKOMST OM)\n(\d\d:\d\d)/);
+                    .match(/([\s\S]+)\n(?:ARRIVÉE À|ANKUNFT|ARRIVAL AT|AANKOMST OM)\n(\d\d:\d\d)/);
     trip.arrivalStation.name = arr[1].trim();
     trip.arrivalTime = day.substr(0, 11) + arr[2];
 
@@ -61,14 +64,15 @@ function parsePdfTicket(pdf, node, triggerNode) {
     return res;
 }
 
-function parseReservation(html) {
+function parseReservation(html)
+{
     const src = html.eval('//table[@class="qrcode"]//img')[0].attribute('src');
     const code = src.match(/barcode\/tAZTEC\/.*\/nBinary\/v(.*)\/barcode.gif/)[1];
     const res = ExtractorEngine.extract(ByteArray.fromBase64(code)).result[0];
     const trip = res.reservationFor;
 
-    const subtitle = html.eval('//table[@class="subtitle"]')[0].recursiveContent
-        .match(/(\d{2}.\d{2}.\d{4})[\s\S]*([A-Z0-9]{6})/);
+    const subtitle
+        = html.eval('//table[@class="subtitle"]')[0].recursiveContent.match(/(\d{2}.\d{2}.\d{4})[\s\S]*([A-Z0-9]{6})/);
     const day = subtitle[1];
     res.reservationNumber = subtitle[2];
 

@@ -1,5 +1,6 @@
 // Sender: the seller's German mail domain, ticketmaster.de.
-function parsePdfTicket(pdf, node) {
+function parsePdfTicket(pdf, node)
+{
     const tokens = node.findChildNodes({ mimeType: "text/plain", match: "^.{6,20}$", scope: "Descendants" });
     let result = [];
     for (let i = 0; i < pdf.pages.length; ++i) {
@@ -15,7 +16,8 @@ function parsePdfTicket(pdf, node) {
         res.reservationFor.organizer.name = text.match(/Veranstalter: *(.*)\n/)[1].trim();
         res.reservationFor.name = text.match(/Veranstaltung: *(.*)\n/)[1].trim();
         res.reservationFor.location.name = text.match(/Ort: *(.*)\n/)[1].trim();
-        res.reservationFor.startDate = JsonLd.toDateTime(text.match(/Beginn: *(.*)\n/)[1].trim(), "dd. MMM yyyy, hh:mm", "de");
+        res.reservationFor.startDate
+            = JsonLd.toDateTime(text.match(/Beginn: *(.*)\n/)[1].trim(), "dd. MMM yyyy, hh:mm", "de");
         const door = text.match(/Einlass: *(.*)\n/);
         if (door) {
             res.reservationFor.doorTime = JsonLd.toDateTime(door[1].trim(), "dd. MMM yyyy, hh:mm", "de");

@@ -1,5 +1,6 @@
 // Sender: the zoo's mail domain, tierpark-berlin.de. One ticket per barcode, read from the barcode's page.
-function main(pdf, node) {
+function main(pdf, node)
+{
     const barcodes = node.findChildNodes({ mimeType: "text/plain", match: ".+", scope: "Descendants" });
     let result = [];
     for (const barcode of barcodes) {

@@ -8,7 +8,8 @@ function parsePNR(text)
     while ((p = passengerPattern.exec(text))) {
         passengers.push({ familyName: p[1], givenName: p[2] });
     }
-    var legPattern = /\d. ([A-Z0-9]{2}) +(\d{1,4}) [A-Z]{1,2} {1,2}(\d{2}[A-Z]{3}) ([A-Z]{3})([A-Z]{3}) [A-Z]{2}\d  (\d{4})  [ #](\d{4}).*\n(?:\s*OPERATED BY (.*?)\n)?/g;
+    var legPattern
+        = /\d. ([A-Z0-9]{2}) +(\d{1,4}) [A-Z]{1,2} {1,2}(\d{2}[A-Z]{3}) ([A-Z]{3})([A-Z]{3}) [A-Z]{2}\d  (\d{4})  [ #](\d{4}).*\n(?:\s*OPERATED BY (.*?)\n)?/g;
     var reservations = [];
     var leg;
     while ((leg = legPattern.exec(text))) {

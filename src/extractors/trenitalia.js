@@ -1,6 +1,7 @@
 // Trenitalia (UIC company 83): SSB barcodes, read by bit position whatever version they claim.
 
-function parseSsb(ssb, node) {
+function parseSsb(ssb, node)
+{
     var res = JsonLd.newTrainReservation();
     var trip = res.reservationFor;
     var departure = ssb.departureStationNum % 10000000;
@@ -40,11 +41,13 @@ function parseSsb(ssb, node) {
 }
 
 // Dates of the ticket objects arrive as midnight UTC: their day is the UTC day, whatever the machine's zone.
-function dayOf(date) {
+function dayOf(date)
+{
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
 
-function parsePdf(pdf, node, triggerNode) {
+function parsePdf(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const text = page.text;
     const base = JsonLd.newTrainReservation();
@@ -58,14 +61,15 @@ function parsePdf(pdf, node, triggerNode) {
     trip.departureTime = JsonLd.toDateTime(dep[2] + dep[1], 'dd/MM/yyyyhh:mm', 'it');
     const arr = middle.match(/(\d{2}:\d{2}) - (\d{2}\/\d{2}\/\d{4})/);
     trip.arrivalTime = JsonLd.toDateTime(arr[2] + arr[1], 'dd/MM/yyyyhh:mm', 'it');
-    trip.departureStation.name = left.match(
-        /(?:Stazione di Partenza|Departure station|Abfahrtsbahnhof|Gare de départ)(?:\/From)?\n(.*)/)[1];
-    trip.arrivalStation.name = middle.match(
-        /(?:Stazione di Arrivo|Arrival station|Ankunft Bahnhof|Gare d'arrivée)(?:\/To)?\n(.*)/)[1];
+    trip.departureStation.name
+        = left.match(/(?:Stazione di Partenza|Departure station|Abfahrtsbahnhof|Gare de départ)(?:\/From)?\n(.*)/)[1];
+    trip.arrivalStation.name
+        = middle.match(/(?:Stazione di Arrivo|Arrival station|Ankunft Bahnhof|Gare d'arrivée)(?:\/To)?\n(.*)/)[1];
 
-    const barcodes = node.findChildNodes({ mimeType: 'internal/era-ssb', field: 'issuerCode', match: '^83$',
-        scope: 'Descendants' }).concat(node.findChildNodes({ mimeType: 'internal/uic9183', field: 'carrierId',
-        match: '83', scope: 'Descendants' }));
+    const barcodes = node.findChildNodes(
+                             { mimeType: 'internal/era-ssb', field: 'issuerCode', match: '^83$', scope: 'Descendants' })
+                         .concat(node.findChildNodes(
+                             { mimeType: 'internal/uic9183', field: 'carrierId', match: '83', scope: 'Descendants' }));
     const passengers = page.textInRect(0, 0.3, 0.27, 1);
     const passengerRe = /(?:Passenger Name|Nome Passeggero|Nom du Passager)\n(.*)/g;
     const coachRe = /(?:Coaches|Carrozza|Wagen|Voiture)(?:\/Coach)?: +(\S+)/g;
@@ -107,7 +111,8 @@ function parsePdf(pdf, node, triggerNode) {
     return reservations;
 }
 
-function parseEvent(event) {
+function parseEvent(event)
+{
     const res = JsonLd.newTrainReservation();
     const trip = res.reservationFor;
     trip.departureTime = JsonLd.readQDateTime(event, 'dtStart');

@@ -1,7 +1,8 @@
 // VIA Rail boarding pass: an Aztec code of fixed-width fields, 13 ticket number, 29 family name, 2 coach,
 // 6 seat, 4 + 4 stations, 3 carrier, 4 train, 8 date, 4 time, 20 given name, 2 + 5 unused, 6 confirmation
 // number, 12 purchase date and time, 6 unused.
-function parseBarcode(code) {
+function parseBarcode(code)
+{
     let res = JsonLd.newTrainReservation();
     res.reservationFor.trainNumber = code.substr(61, 4).trim();
     res.reservationFor.departureTime = JsonLd.toDateTime(code.substr(65, 12), 'yyyyMMddhhmm', 'en');
@@ -18,7 +19,8 @@ function parseBarcode(code) {
     return res;
 }
 
-function parseBoardingPass(pdf, node, triggerNode) {
+function parseBoardingPass(pdf, node, triggerNode)
+{
     let res = node.result[0];
     if (!res) {
         return [];
@@ -33,8 +35,8 @@ function parseBoardingPass(pdf, node, triggerNode) {
     const arrival = text.match(/Arrival\s*:\s*(.*)\n/);
     if (date && arrival) {
         // the printed times carry AM/PM; the 12-hour form follows for times that are not written 0 to 23
-        res.reservationFor.arrivalTime = JsonLd.toDateTime(date[1].trim() + ' ' + arrival[1].trim(),
-            ['MMM d, yyyy HH:mm AP', 'MMM d, yyyy h:mm AP'], 'en');
+        res.reservationFor.arrivalTime = JsonLd.toDateTime(
+            date[1].trim() + ' ' + arrival[1].trim(), ['MMM d, yyyy HH:mm AP', 'MMM d, yyyy h:mm AP'], 'en');
     }
     return res;
 }

@@ -1,6 +1,7 @@
 // VR (Finnish railways, UIC company 10): SSB version 1 barcodes.
 
-function parseSsbBarcode(ssb, node) {
+function parseSsbBarcode(ssb, node)
+{
     if (ssb.version == 2) {
         // some tickets claim version 2 but are laid out as version 1: decode them again as such
         var data = new Uint8Array(ssb.rawData.byteLength);
@@ -37,11 +38,13 @@ function parseSsbBarcode(ssb, node) {
 }
 
 // Dates of the ticket objects arrive as midnight UTC: their day is the UTC day, whatever the machine's zone.
-function dayOf(date) {
+function dayOf(date)
+{
     return date && !isNaN(date.getTime()) ? date.toISOString().substr(0, 10) : undefined;
 }
 
-function parseTicket(pdf, node, trigger) {
+function parseTicket(pdf, node, trigger)
+{
     const ssb = trigger.content;
     if (ssb.trainNumber == 0) {
         return [];

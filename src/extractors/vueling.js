@@ -39,7 +39,8 @@ function parseHtmlBooking(doc)
             airport.name = station[1];
             airport.iataCode = station[2];
             return JsonLd.toDateTime(text(cards[i], ".//*[@class=\"" + kind + "-date\"]") + " "
-                + text(cards[i], ".//*[@class=\"" + kind + "-time\"]"), "dddd, dd MMMM yyyy HH:mm", language);
+                    + text(cards[i], ".//*[@class=\"" + kind + "-time\"]"),
+                "dddd, dd MMMM yyyy HH:mm", language);
         };
         res.reservationFor.departureTime = endpoint("departure", res.reservationFor.departureAirport);
         res.reservationFor.arrivalTime = endpoint("arrival", res.reservationFor.arrivalAirport);

@@ -1,6 +1,7 @@
 // Ticket links of the operator (westbahn.at). The right half holds the ticket's labelled fields, the left
 // half the times and the train.
-function parseTicket(pdf, node, triggerNode) {
+function parseTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
     const right = page.textInRect(0.5, 0, 1, 1);
     const left = page.textInRect(0, 0, 0.5, 1);

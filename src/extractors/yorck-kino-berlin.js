@@ -1,8 +1,12 @@
 // The left sidebar names the cinema and its address on its 7th to 9th lines; the main column holds date,
 // title, hall, row and seat.
-function parsePdfTicket(pdf, node, triggerNode) {
+function parsePdfTicket(pdf, node, triggerNode)
+{
     const page = pdf.pages[triggerNode.location];
-    const sidebar = page.textInRect(0, 0, 0.25, 1).split("\n").map(function(l) { return l.trim(); }).filter(function(l) { return l.length > 0; });
+    const sidebar = page.textInRect(0, 0, 0.25, 1)
+                        .split("\n")
+                        .map(function(l) { return l.trim(); })
+                        .filter(function(l) { return l.length > 0; });
     const main = page.textInRect(0.25, 0, 1, 1);
     let res = JsonLd.newEventReservation();
     res.reservationFor.location.name = sidebar[6];

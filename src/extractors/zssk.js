@@ -2,13 +2,15 @@
 
 // Four digits of days since 1 January 2009 (local), then hours and minutes: calendar arithmetic on a
 // floating local date-time, whatever the machine's zone.
-function readDateTime(text) {
+function readDateTime(text)
+{
     const days = parseInt(text.substr(0, 4), 10);
     const day = new Date(Date.UTC(2009, 0, 1) + days * 86400000).toISOString().substr(0, 10);
     return day + 'T' + text.substr(4, 2) + ':' + text.substr(6, 2) + ':00';
 }
 
-function parseDomesticBarcode(data) {
+function parseDomesticBarcode(data)
+{
     const inflated = ByteArray.inflate(data.slice(3));
     if (!inflated) {
         return [];
@@ -66,7 +68,8 @@ function parseDomesticBarcode(data) {
     return res;
 }
 
-function parseDomesticPdf(pdf, node, triggerNode) {
+function parseDomesticPdf(pdf, node, triggerNode)
+{
     const barcodeRes = triggerNode.result[0];
     if (!barcodeRes) {
         return [];

@@ -18,9 +18,9 @@ bool isSubType(const QVariant &a, const QVariant &b);
 
 /// The same instant; a time without zone or offset equals the same clock time in any zone.
 /// Exported for the tests only.
-ORVANE_EXPORT bool isSameDateTime(const QDateTime &a, const QDateTime &b);
+ORVANE_TESTS_EXPORT bool isSameDateTime(const QDateTime &a, const QDateTime &b);
 /// Both are set and they are not the same by isSameDateTime(). Exported for the tests only.
-ORVANE_EXPORT bool isConflictingDateTime(const QDateTime &a, const QDateTime &b);
+ORVANE_TESTS_EXPORT bool isConflictingDateTime(const QDateTime &a, const QDateTime &b);
 
 /// Both have a name and they are not the same person.
 bool isConflictingPerson(const Person &p, const Person &q);

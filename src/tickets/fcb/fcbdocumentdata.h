@@ -5,17 +5,21 @@
 #include "tickets/fcb/fcbopenticket.h"
 #include "tickets/fcb/fcbreservation.h"
 
+// Last: the FCB headers above undefine the component macros at their end.
+#include "tickets/fcb/fcbcomponents.h"
+
 namespace Orvane {
 namespace Fcb {
 
 class ORVANE_EXPORT TokenType : public Sequence<3>
 {
     Q_GADGET
-    FCB_OPTIONAL(int, tokenProviderNum, 2)
-    FCB_OPTIONAL(QByteArray, tokenProviderIA5, 1)
-    FCB_OPTIONAL(QByteArray, tokenSpecification, 0)
-    FCB_MANDATORY(QByteArray, token)
 public:
+    ORVANE_FCB_OPTIONAL(int, tokenProviderNum, 2)
+    ORVANE_FCB_OPTIONAL(QByteArray, tokenProviderIA5, 1)
+    ORVANE_FCB_OPTIONAL(QByteArray, tokenSpecification, 0)
+    ORVANE_FCB_MANDATORY(QByteArray, token)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -25,9 +29,10 @@ public:
 class ORVANE_EXPORT DocumentData : public ExtensibleSequence<1>
 {
     Q_GADGET
-    FCB_OPTIONAL(Orvane::Fcb::TokenType, token, 0)
-    FCB_MANDATORY(QVariant, ticket)
 public:
+    ORVANE_FCB_OPTIONAL(Orvane::Fcb::TokenType, token, 0)
+    ORVANE_FCB_MANDATORY(QVariant, ticket)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -35,21 +40,30 @@ public:
 class ORVANE_EXPORT ControlData : public ExtensibleSequence<6>
 {
     Q_GADGET
-    FCB_OPTIONAL(QList<Orvane::Fcb::CardReferenceType>, identificationByCardReference, 5)
-    FCB_MANDATORY(bool, identificationByIdCard)
-    FCB_MANDATORY(bool, identificationByPassportId)
-    FCB_OPTIONAL(int, identificationItem, 4)
-    FCB_MANDATORY(bool, passportValidationRequired)
-    FCB_MANDATORY(bool, onlineValidationRequired)
-    FCB_OPTIONAL(int, randomDetailedValidationRequired, 3)
-    FCB_MANDATORY(bool, ageCheckRequired)
-    FCB_MANDATORY(bool, reductionCardCheckRequired)
-    FCB_OPTIONAL(QString, infoText, 2)
-    FCB_OPTIONAL(QList<Orvane::Fcb::TicketLinkType>, includedTickets, 1)
-    FCB_OPTIONAL(Orvane::Fcb::ExtensionData, extension, 0)
 public:
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::CardReferenceType>, identificationByCardReference, 5)
+    ORVANE_FCB_MANDATORY(bool, identificationByIdCard)
+    ORVANE_FCB_MANDATORY(bool, identificationByPassportId)
+    ORVANE_FCB_OPTIONAL(int, identificationItem, 4)
+    ORVANE_FCB_MANDATORY(bool, passportValidationRequired)
+    ORVANE_FCB_MANDATORY(bool, onlineValidationRequired)
+    ORVANE_FCB_OPTIONAL(int, randomDetailedValidationRequired, 3)
+    ORVANE_FCB_MANDATORY(bool, ageCheckRequired)
+    ORVANE_FCB_MANDATORY(bool, reductionCardCheckRequired)
+    ORVANE_FCB_OPTIONAL(QString, infoText, 2)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::TicketLinkType>, includedTickets, 1)
+    ORVANE_FCB_OPTIONAL(Orvane::Fcb::ExtensionData, extension, 0)
+
     void decode(UPERDecoder &decoder);
 };
+
+// moc reads an included file only once per header, so it keeps the macros for the classes that follow.
+#ifndef Q_MOC_RUN
+#undef ORVANE_FCB_MANDATORY
+#undef ORVANE_FCB_OPTIONAL
+#undef ORVANE_FCB_DEFAULT
+#undef ORVANE_FCB_PRESENCE_BIT
+#endif
 
 } // namespace Fcb
 } // namespace Orvane

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <bitset>
+#include <type_traits>
+#include <utility>
 
 namespace Orvane {
 namespace Fcb {
@@ -51,34 +53,55 @@ template <std::size_t N> using Sequence = SequenceBase<N, false>;
 /// A SEQUENCE with extension marker.
 template <std::size_t N> using ExtensibleSequence = SequenceBase<N, true>;
 
+/// The tag of one bit of a presence bitmap. Each OPTIONAL and DEFAULT component declares an overload of
+/// presenceBit() for its bit: two components of one bit do not compile, and every bit can be looked up.
+template <int Bit> struct PresenceBit
+{
+};
+
+namespace Internal {
+template <typename T, int Bit, typename = void> struct HasPresenceBit : std::false_type
+{
+};
+template <typename T, int Bit>
+struct HasPresenceBit<T, Bit, std::void_t<decltype(std::declval<const T &>().presenceBit(PresenceBit<Bit>()))>>
+    : std::true_type
+{
+};
+
+template <typename T, std::size_t... Bits> constexpr bool hasPresenceBits(std::index_sequence<Bits...>)
+{
+    return (HasPresenceBit<T, int(Bits)>::value && ...);
+}
+
+template <std::size_t N, bool Extensible> constexpr std::size_t presenceBitCount(const SequenceBase<N, Extensible> *)
+{
+    return N;
+}
+} // namespace Internal
+
+/// The size of the presence bitmap of the SEQUENCE type @p T.
+template <typename T> constexpr std::size_t presenceBitCount()
+{
+    return Internal::presenceBitCount(static_cast<const T *>(nullptr));
+}
+
+/// Whether every bit of the presence bitmap of @p T belongs to one of its components. With each bit
+/// declared once and in range, this makes the bits dense and unique.
+template <typename T> constexpr bool presenceBitsDense()
+{
+    return Internal::hasPresenceBits<T>(std::make_index_sequence<presenceBitCount<T>()>());
+}
+
+namespace Internal {
+/// The start value of a mandatory component of @p T, which checks the bitmap once @p T is complete: a type
+/// with mandatory components only has no bits to declare, so its bitmap must be empty.
+template <typename T, typename V> V mandatoryComponent()
+{
+    static_assert(presenceBitsDense<T>(), "a presence bit without a component");
+    return V {};
+}
+} // namespace Internal
+
 } // namespace Fcb
 } // namespace Orvane
-
-// One line per ASN.1 component, in declaration order: a member of the component's name and a constant property.
-// The bit is the component's position in the presence bitmap; decode() reads it with the FCB_READ_* lines.
-
-/// A mandatory component.
-#define FCB_MANDATORY(Type, name)                                                                                      \
-public:                                                                                                                \
-    Type name = {};                                                                                                    \
-    static constexpr int name##Bit = -1;                                                                               \
-    Q_PROPERTY(Type name MEMBER name CONSTANT)
-
-/// An OPTIONAL component, with its "IsSet" property.
-#define FCB_OPTIONAL(Type, name, bit)                                                                                  \
-public:                                                                                                                \
-    Type name = {};                                                                                                    \
-    static constexpr int name##Bit = bit;                                                                              \
-    bool name##IsSet() const                                                                                           \
-    {                                                                                                                  \
-        return isPresent<bit>();                                                                                       \
-    }                                                                                                                  \
-    Q_PROPERTY(Type name MEMBER name CONSTANT)                                                                         \
-    Q_PROPERTY(bool name##IsSet READ name##IsSet)
-
-/// A DEFAULT component: keeps @p value when its bit is clear.
-#define FCB_DEFAULT(Type, name, bit, value)                                                                            \
-public:                                                                                                                \
-    Type name = value;                                                                                                 \
-    static constexpr int name##Bit = bit;                                                                              \
-    Q_PROPERTY(Type name MEMBER name CONSTANT)

@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 
+// Last: the FCB headers above undefine the component macros at their end.
+#include "tickets/fcb/fcbcomponents.h"
+
 namespace Orvane {
 namespace Fcb {
 
@@ -12,18 +15,19 @@ namespace Fcb {
 class ORVANE_EXPORT TrainLinkType : public Sequence<9>
 {
     Q_GADGET
-    FCB_OPTIONAL(int, trainNum, 8)
-    FCB_OPTIONAL(QByteArray, trainIA5, 7)
-    FCB_MANDATORY(int, travelDate)
-    FCB_MANDATORY(int, departureTime)
-    FCB_OPTIONAL(int, departureUTCOffset, 6)
-    FCB_OPTIONAL(int, fromStationNum, 5)
-    FCB_OPTIONAL(QByteArray, fromStationIA5, 4)
-    FCB_OPTIONAL(int, toStationNum, 3)
-    FCB_OPTIONAL(QByteArray, toStationIA5, 2)
-    FCB_OPTIONAL(QString, fromStationNameUTF8, 1)
-    FCB_OPTIONAL(QString, toStationNameUTF8, 0)
 public:
+    ORVANE_FCB_OPTIONAL(int, trainNum, 8)
+    ORVANE_FCB_OPTIONAL(QByteArray, trainIA5, 7)
+    ORVANE_FCB_MANDATORY(int, travelDate)
+    ORVANE_FCB_MANDATORY(int, departureTime)
+    ORVANE_FCB_OPTIONAL(int, departureUTCOffset, 6)
+    ORVANE_FCB_OPTIONAL(int, fromStationNum, 5)
+    ORVANE_FCB_OPTIONAL(QByteArray, fromStationIA5, 4)
+    ORVANE_FCB_OPTIONAL(int, toStationNum, 3)
+    ORVANE_FCB_OPTIONAL(QByteArray, toStationIA5, 2)
+    ORVANE_FCB_OPTIONAL(QString, fromStationNameUTF8, 1)
+    ORVANE_FCB_OPTIONAL(QString, toStationNameUTF8, 0)
+
     void decode(UPERDecoder &decoder);
     /// The departure, given the issuing date-time of the same payload; at a fixed offset from UTC when the link
     /// has one, otherwise in local time.
@@ -34,52 +38,55 @@ public:
 class ORVANE_EXPORT ViaStationType : public ExtensibleSequence<9>
 {
     Q_GADGET
-    FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 8, stationUIC)
-    FCB_OPTIONAL(int, stationNum, 7)
-    FCB_OPTIONAL(QByteArray, stationIA5, 6)
-    FCB_OPTIONAL(QList<Orvane::Fcb::ViaStationType>, alternativeRoutes, 5)
-    FCB_OPTIONAL(QList<Orvane::Fcb::ViaStationType>, route, 4)
-    FCB_MANDATORY(bool, border)
-    FCB_OPTIONAL(QList<int>, carrierNum, 3)
-    FCB_OPTIONAL(QByteArrayList, carrierIA5, 2)
-    FCB_OPTIONAL(int, seriesId, 1)
-    FCB_OPTIONAL(int, routeId, 0)
 public:
+    ORVANE_FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 8, stationUIC)
+    ORVANE_FCB_OPTIONAL(int, stationNum, 7)
+    ORVANE_FCB_OPTIONAL(QByteArray, stationIA5, 6)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::ViaStationType>, alternativeRoutes, 5)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::ViaStationType>, route, 4)
+    ORVANE_FCB_MANDATORY(bool, border)
+    ORVANE_FCB_OPTIONAL(QList<int>, carrierNum, 3)
+    ORVANE_FCB_OPTIONAL(QByteArrayList, carrierIA5, 2)
+    ORVANE_FCB_OPTIONAL(int, seriesId, 1)
+    ORVANE_FCB_OPTIONAL(int, routeId, 0)
+
     void decode(UPERDecoder &decoder);
 };
 
 class ORVANE_EXPORT ZoneType : public ExtensibleSequence<11>
 {
     Q_GADGET
-    FCB_OPTIONAL(int, carrierNum, 10)
-    FCB_OPTIONAL(QByteArray, carrierIA5, 9)
-    FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 8, stationUIC)
-    FCB_OPTIONAL(int, entryStationNum, 7)
-    FCB_OPTIONAL(QByteArray, entryStationIA5, 6)
-    FCB_OPTIONAL(int, terminatingStationNum, 5)
-    FCB_OPTIONAL(QByteArray, terminatingStationIA5, 4)
-    FCB_OPTIONAL(int, city, 3)
-    FCB_OPTIONAL(QList<int>, zoneId, 2)
-    FCB_OPTIONAL(QByteArray, binaryZoneId, 1)
-    FCB_OPTIONAL(QByteArray, nutsCode, 0)
 public:
+    ORVANE_FCB_OPTIONAL(int, carrierNum, 10)
+    ORVANE_FCB_OPTIONAL(QByteArray, carrierIA5, 9)
+    ORVANE_FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 8, stationUIC)
+    ORVANE_FCB_OPTIONAL(int, entryStationNum, 7)
+    ORVANE_FCB_OPTIONAL(QByteArray, entryStationIA5, 6)
+    ORVANE_FCB_OPTIONAL(int, terminatingStationNum, 5)
+    ORVANE_FCB_OPTIONAL(QByteArray, terminatingStationIA5, 4)
+    ORVANE_FCB_OPTIONAL(int, city, 3)
+    ORVANE_FCB_OPTIONAL(QList<int>, zoneId, 2)
+    ORVANE_FCB_OPTIONAL(QByteArray, binaryZoneId, 1)
+    ORVANE_FCB_OPTIONAL(QByteArray, nutsCode, 0)
+
     void decode(UPERDecoder &decoder);
 };
 
 class ORVANE_EXPORT LineType : public ExtensibleSequence<10>
 {
     Q_GADGET
-    FCB_OPTIONAL(int, carrierNum, 9)
-    FCB_OPTIONAL(QByteArray, carrierIA5, 8)
-    FCB_OPTIONAL(QList<int>, lineId, 7)
-    FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 6, stationUIC)
-    FCB_OPTIONAL(int, entryStationNum, 5)
-    FCB_OPTIONAL(QByteArray, entryStationIA5, 4)
-    FCB_OPTIONAL(int, terminatingStationNum, 3)
-    FCB_OPTIONAL(QByteArray, terminatingStationIA5, 2)
-    FCB_OPTIONAL(int, city, 1)
-    FCB_OPTIONAL(QByteArray, binaryZoneId, 0)
 public:
+    ORVANE_FCB_OPTIONAL(int, carrierNum, 9)
+    ORVANE_FCB_OPTIONAL(QByteArray, carrierIA5, 8)
+    ORVANE_FCB_OPTIONAL(QList<int>, lineId, 7)
+    ORVANE_FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 6, stationUIC)
+    ORVANE_FCB_OPTIONAL(int, entryStationNum, 5)
+    ORVANE_FCB_OPTIONAL(QByteArray, entryStationIA5, 4)
+    ORVANE_FCB_OPTIONAL(int, terminatingStationNum, 3)
+    ORVANE_FCB_OPTIONAL(QByteArray, terminatingStationIA5, 2)
+    ORVANE_FCB_OPTIONAL(int, city, 1)
+    ORVANE_FCB_OPTIONAL(QByteArray, binaryZoneId, 0)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -87,9 +94,10 @@ public:
 class ORVANE_EXPORT PolygoneType : public Sequence<0>
 {
     Q_GADGET
-    FCB_MANDATORY(Orvane::Fcb::GeoCoordinateType, firstEdge)
-    FCB_MANDATORY(QList<Orvane::Fcb::DeltaCoordinate>, edges)
 public:
+    ORVANE_FCB_MANDATORY(Orvane::Fcb::GeoCoordinateType, firstEdge)
+    ORVANE_FCB_MANDATORY(QList<Orvane::Fcb::DeltaCoordinate>, edges)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -98,8 +106,9 @@ public:
 class ORVANE_EXPORT RegionalValidityType : public Sequence<0>
 {
     Q_GADGET
-    FCB_MANDATORY(QVariant, value)
 public:
+    ORVANE_FCB_MANDATORY(QVariant, value)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -107,15 +116,16 @@ public:
 class ORVANE_EXPORT ReturnRouteDescriptionType : public ExtensibleSequence<8>
 {
     Q_GADGET
-    FCB_OPTIONAL(int, fromStationNum, 7)
-    FCB_OPTIONAL(QByteArray, fromStationIA5, 6)
-    FCB_OPTIONAL(int, toStationNum, 5)
-    FCB_OPTIONAL(QByteArray, toStationIA5, 4)
-    FCB_OPTIONAL(QString, fromStationNameUTF8, 3)
-    FCB_OPTIONAL(QString, toStationNameUTF8, 2)
-    FCB_OPTIONAL(QString, validReturnRegionDesc, 1)
-    FCB_OPTIONAL(QList<Orvane::Fcb::RegionalValidityType>, validReturnRegion, 0)
 public:
+    ORVANE_FCB_OPTIONAL(int, fromStationNum, 7)
+    ORVANE_FCB_OPTIONAL(QByteArray, fromStationIA5, 6)
+    ORVANE_FCB_OPTIONAL(int, toStationNum, 5)
+    ORVANE_FCB_OPTIONAL(QByteArray, toStationIA5, 4)
+    ORVANE_FCB_OPTIONAL(QString, fromStationNameUTF8, 3)
+    ORVANE_FCB_OPTIONAL(QString, toStationNameUTF8, 2)
+    ORVANE_FCB_OPTIONAL(QString, validReturnRegionDesc, 1)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::RegionalValidityType>, validReturnRegion, 0)
+
     void decode(UPERDecoder &decoder);
 };
 
@@ -123,16 +133,25 @@ public:
 class ORVANE_EXPORT RouteSectionType : public Sequence<7>
 {
     Q_GADGET
-    FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 6, stationUIC)
-    FCB_OPTIONAL(int, fromStationNum, 5)
-    FCB_OPTIONAL(QByteArray, fromStationIA5, 4)
-    FCB_OPTIONAL(int, toStationNum, 3)
-    FCB_OPTIONAL(QByteArray, toStationIA5, 2)
-    FCB_OPTIONAL(QString, fromStationNameUTF8, 1)
-    FCB_OPTIONAL(QString, toStationNameUTF8, 0)
 public:
+    ORVANE_FCB_DEFAULT(Orvane::Fcb::CodeTableType, stationCodeTable, 6, stationUIC)
+    ORVANE_FCB_OPTIONAL(int, fromStationNum, 5)
+    ORVANE_FCB_OPTIONAL(QByteArray, fromStationIA5, 4)
+    ORVANE_FCB_OPTIONAL(int, toStationNum, 3)
+    ORVANE_FCB_OPTIONAL(QByteArray, toStationIA5, 2)
+    ORVANE_FCB_OPTIONAL(QString, fromStationNameUTF8, 1)
+    ORVANE_FCB_OPTIONAL(QString, toStationNameUTF8, 0)
+
     void decode(UPERDecoder &decoder);
 };
+
+// moc reads an included file only once per header, so it keeps the macros for the classes that follow.
+#ifndef Q_MOC_RUN
+#undef ORVANE_FCB_MANDATORY
+#undef ORVANE_FCB_OPTIONAL
+#undef ORVANE_FCB_DEFAULT
+#undef ORVANE_FCB_PRESENCE_BIT
+#endif
 
 } // namespace Fcb
 } // namespace Orvane

@@ -4,6 +4,9 @@
 #include "tickets/fcb/fcbdocumentdata.h"
 #include "tickets/uic9183/uic9183block.h"
 
+// Last: the FCB headers above undefine the component macros at their end.
+#include "tickets/fcb/fcbcomponents.h"
+
 namespace Orvane {
 namespace Fcb {
 
@@ -13,12 +16,13 @@ namespace Fcb {
 class ORVANE_EXPORT UicRailTicketData : public ExtensibleSequence<4>
 {
     Q_GADGET
-    FCB_MANDATORY(Orvane::Fcb::IssuingData, issuingDetail)
-    FCB_OPTIONAL(Orvane::Fcb::TravelerData, travelerDetail, 3)
-    FCB_OPTIONAL(QList<Orvane::Fcb::DocumentData>, transportDocument, 2)
-    FCB_OPTIONAL(Orvane::Fcb::ControlData, controlDetail, 1)
-    FCB_OPTIONAL(QList<Orvane::Fcb::ExtensionData>, extension, 0)
 public:
+    ORVANE_FCB_MANDATORY(Orvane::Fcb::IssuingData, issuingDetail)
+    ORVANE_FCB_OPTIONAL(Orvane::Fcb::TravelerData, travelerDetail, 3)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::DocumentData>, transportDocument, 2)
+    ORVANE_FCB_OPTIONAL(Orvane::Fcb::ControlData, controlDetail, 1)
+    ORVANE_FCB_OPTIONAL(QList<Orvane::Fcb::ExtensionData>, extension, 0)
+
     static constexpr const char RecordId[] = "U_FLEX";
 
     /// Invalid, with every member at its default.
@@ -32,6 +36,14 @@ public:
 private:
     Uic9183Block m_block;
 };
+
+// moc reads an included file only once per header, so it keeps the macros for the classes that follow.
+#ifndef Q_MOC_RUN
+#undef ORVANE_FCB_MANDATORY
+#undef ORVANE_FCB_OPTIONAL
+#undef ORVANE_FCB_DEFAULT
+#undef ORVANE_FCB_PRESENCE_BIT
+#endif
 
 } // namespace Fcb
 } // namespace Orvane

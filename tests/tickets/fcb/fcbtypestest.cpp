@@ -11,6 +11,12 @@
 #include <QMetaProperty>
 #include <QTest>
 
+// The component macros stay inside the headers that declare the types.
+#if defined(ORVANE_FCB_MANDATORY) || defined(ORVANE_FCB_OPTIONAL) || defined(ORVANE_FCB_DEFAULT)                       \
+    || defined(ORVANE_FCB_PRESENCE_BIT)
+#error "an FCB header leaks its component macros"
+#endif
+
 using namespace Orvane;
 using Orvane::Test::gadgetProperty;
 
