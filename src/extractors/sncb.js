@@ -3,16 +3,21 @@
 function parseInternationalPdf(pdf, node, triggerNode) {
     const text = pdf.pages[triggerNode.location].text;
     const legRe = /(\d\d\/\d\d\/\d{4}) (\d\d:\d\d) (.*?) +-> +(\d\d:\d\d) (.*?)  +(.*?)  +(.*?)  +(.*)\n/g;
+    const base = triggerNode.result[0];
+    if (!base || !base.reservationFor) {
+        return [];
+    }
     const reservations = [];
     let leg;
     while ((leg = legRe.exec(text))) {
-        const res = JsonLd.clone(triggerNode.result[0]);
+        // the clone keeps the barcode's stations with their identifiers; the page names them
+        const res = JsonLd.clone(base);
         const trip = res.reservationFor;
         trip.departureTime = JsonLd.toDateTime(leg[1] + ' ' + leg[2], 'dd/MM/yyyy hh:mm', 'nl');
-        trip.departureStation = JsonLd.newObject('TrainStation');
+        trip.departureStation = trip.departureStation || JsonLd.newObject('TrainStation');
         trip.departureStation.name = leg[3];
         trip.arrivalTime = JsonLd.toDateTime(leg[1] + ' ' + leg[4], 'dd/MM/yyyy hh:mm', 'nl');
-        trip.arrivalStation = JsonLd.newObject('TrainStation');
+        trip.arrivalStation = trip.arrivalStation || JsonLd.newObject('TrainStation');
         trip.arrivalStation.name = leg[5];
         trip.trainNumber = leg[6];
         if (!res.reservedTicket.ticketedSeat) {
@@ -21,6 +26,16 @@ function parseInternationalPdf(pdf, node, triggerNode) {
         res.reservedTicket.ticketedSeat.seatSection = leg[7];
         res.reservedTicket.ticketedSeat.seatNumber = leg[8];
         reservations.push(res);
+    }
+    // the barcode's station identifiers are those of the whole journey: the first leg's departure and the
+    // last leg's arrival keep them, whatever the page prints (the barcode abbreviates names)
+    for (let i = 0; i < reservations.length; ++i) {
+        if (i > 0) {
+            delete reservations[i].reservationFor.departureStation.identifier;
+        }
+        if (i < reservations.length - 1) {
+            delete reservations[i].reservationFor.arrivalStation.identifier;
+        }
     }
     return reservations;
 }

@@ -693,20 +693,43 @@ std::vector<ScriptFixture> fixtures()
         p.page.text(x, 154, QStringLiteral("Vilciens 6123")).text(x + 120, 154, QStringLiteral("12.06.2026"));
         p.page.image(x + 100, 250, 80, 80, qr(code));
     };
+    // the railway's web address at the foot of the page tells its tickets from other six-digit codes
+    const auto railwayFooter
+        = [](LayoutPage &p) { p.page.text(20, p.size.height() - 30, QStringLiteral("www.pv.lv")); };
     f.push_back({ QStringLiteral("pasazieru-vilciens one ticket"), QStringLiteral("pasazieru-vilciens.js"),
-        QStringLiteral("parsePdfTicket"), [latvianTicket] {
+        QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
             LayoutPage p;
             latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            railwayFooter(p);
             return layoutPdf({ p });
         } });
     f.push_back({ QStringLiteral("pasazieru-vilciens two tickets side by side"),
-        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket] {
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
             LayoutPage p;
             p.size = QSizeF(842, 595);
             latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
             latvianTicket(p, 441, QStringLiteral("654321"), QStringLiteral("Tukums"));
+            railwayFooter(p);
             return layoutPdf({ p });
         } });
+    // a six-digit customer number beside the ticket is no ticket: it yields nothing, not an invalid result
+    f.push_back({ QStringLiteral("pasazieru-vilciens ticket beside another six-digit code"),
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
+            LayoutPage p;
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            p.page.image(400, 600, 80, 80, qr(QStringLiteral("998877")));
+            railwayFooter(p);
+            return layoutPdf({ p });
+        } });
+    // another vendor's PDF with a six-digit booking number is not the railway's
+    f.push_back({ QStringLiteral("pasazieru-vilciens six-digit code of another vendor"),
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"),
+        [latvianTicket] {
+            LayoutPage p;
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            return layoutPdf({ p });
+        },
+        false });
 
     // A code that reads as JSON lies below the PDF as raw bytes, with the JSON document below them.
     f.push_back({ QStringLiteral("koleje-malopolskie international ticket"), QStringLiteral("koleje-malopolskie.js"),
