@@ -99,7 +99,12 @@ function parsePkPass(pass, node) {
     const arrival = field('destino');
     res.reservationFor.arrivalTime = JsonLd.toDateTime(day + ' ' + arrival.value, 'dd/MM/yyyy hh:mm', 'es');
     res.reservationFor.arrivalStation.name = arrival.label;
-    res.underName.name = field('nombrepasajero').value;
+    res.underName.name = field('nombrepasajero').value || field('pasajero').value;
+    // coach and seat "000": a ticket without a seat
+    const seat = res.reservedTicket.ticketedSeat;
+    if (seat.seatSection === '000' && seat.seatNumber === '000') {
+        delete res.reservedTicket.ticketedSeat;
+    }
     const membership = ('' + field('documentos').value).match(/(.*) +: +(.*)/);
     if (membership) {
         res.programMembershipUsed.programName = membership[1];

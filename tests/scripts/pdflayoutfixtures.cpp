@@ -482,16 +482,21 @@ std::vector<ScriptFixture> fixtures()
             return ticketPdf({ page });
         } });
 
+    const auto westbahnPdf = [](const QString &code) {
+        auto page = bottomCodePage(code);
+        page.lines(310, 60,
+            { QStringLiteral("TICKET Standard Einzelfahrt"), QStringLiteral("TICKET NUMMER 400012345"),
+                QStringLiteral("TICKET CODE ABC123"), QStringLiteral("VERBINDUNG Wien Westbahnhof - Salzburg Hbf"),
+                QStringLiteral("G\u00dcLTIGKEIT 12.06.2026"), QStringLiteral("Wagen 3 Klasse 2 Sitz 45") });
+        page.lines(50, 60, { QStringLiteral("08:10"), QStringLiteral("10:32"), QStringLiteral("WB 911") });
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("westbahn ticket"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"),
+        [westbahnPdf] { return westbahnPdf(QStringLiteral("https://westbahn.at/t/ABC123")); } });
+    // the operator's codes as printed: plain http on the ticket shop's host
     f.push_back(
-        { QStringLiteral("westbahn ticket"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"), [] {
-             auto page = bottomCodePage(QStringLiteral("https://westbahn.at/t/ABC123"));
-             page.lines(310, 60,
-                 { QStringLiteral("TICKET Standard Einzelfahrt"), QStringLiteral("TICKET NUMMER 400012345"),
-                     QStringLiteral("TICKET CODE ABC123"), QStringLiteral("VERBINDUNG Wien Westbahnhof - Salzburg Hbf"),
-                     QStringLiteral("G\u00dcLTIGKEIT 12.06.2026"), QStringLiteral("Wagen 3 Klasse 2 Sitz 45") });
-             page.lines(50, 60, { QStringLiteral("08:10"), QStringLiteral("10:32"), QStringLiteral("WB 911") });
-             return ticketPdf({ page });
-         } });
+        { QStringLiteral("westbahn ticket shop link"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"),
+            [westbahnPdf] { return westbahnPdf(QStringLiteral("http://ticketshop.westbahn.at/t/ABC123")); } });
 
     f.push_back({ QStringLiteral("yorck-kino-berlin ticket"), QStringLiteral("yorck-kino-berlin.js"),
         QStringLiteral("parsePdfTicket"), [] {
