@@ -41,13 +41,18 @@ function parseInternationalPdf(pdf, node, triggerNode) {
 }
 
 // Sender: the railway's mail domain, belgiantrain.be. One ticket per page with labels in French or English;
-// run by a barcode, only the barcode's page is read.
+// run by a barcode, only the barcode's page is read. A page without the labels yields nothing.
 function parseSncbPage(text, code) {
+    const from = text.match(/(?:De|From) *: *(.*)\n/);
+    const to = text.match(/(?:A|TO|To) *: *(.*)\n/);
+    const date = text.match(/(?:Date du voyage|Travel date) *: *(\d\d\/\d\d\/\d{4})/);
+    if (!from || !to || !date) {
+        return null;
+    }
     let res = JsonLd.newTrainReservation();
-    res.reservationFor.departureStation.name = text.match(/(?:De|From) *: *(.*)\n/)[1].trim();
-    res.reservationFor.arrivalStation.name = text.match(/(?:A|TO|To) *: *(.*)\n/)[1].trim();
-    const date = text.match(/(?:Date du voyage|Travel date) *: *(\d\d\/\d\d\/\d{4})/)[1];
-    res.reservationFor.departureDay = JsonLd.toDateTime(date, "dd/MM/yyyy", "fr");
+    res.reservationFor.departureStation.name = from[1].trim();
+    res.reservationFor.arrivalStation.name = to[1].trim();
+    res.reservationFor.departureDay = JsonLd.toDateTime(date[1], "dd/MM/yyyy", "fr");
     const name = text.match(/(?:Nom|Name) *: *(.*)\n/);
     if (name) {
         res.underName.name = name[1].trim();
@@ -66,9 +71,16 @@ function parseSncbPage(text, code) {
     return res;
 }
 
+// The labels are any vendor's words: a page found by its code alone must also name the railway.
+function namesRailway(text) {
+    return /\b(?:SNCB|NMBS)\b|\bbelgiantrain\.be\b/.test(text);
+}
+
 function parsePdf(pdf, node, triggerNode) {
     if (triggerNode.mimeType === "text/plain") {
-        return parseSncbPage(pdf.pages[triggerNode.location].text, triggerNode.content);
+        const page = pdf.pages[triggerNode.location];
+        const res = page && namesRailway(page.text) ? parseSncbPage(page.text, triggerNode.content) : null;
+        return res || [];
     }
     const codes = node.findChildNodes({ mimeType: "text/plain", match: "^[A-Z0-9]{15}$", scope: "Descendants" });
     let result = [];
@@ -79,7 +91,10 @@ function parsePdf(pdf, node, triggerNode) {
                 code = c.content;
             }
         }
-        result.push(parseSncbPage(pdf.pages[i].text, code));
+        const res = parseSncbPage(pdf.pages[i].text, code);
+        if (res) {
+            result.push(res);
+        }
     }
     return result;
 }

@@ -587,22 +587,45 @@ std::vector<ScriptFixture> fixtures()
             return mailWithPdf("Spring Airlines <service@ch.com>", ticketPdf({ page }));
         } });
 
-    f.push_back({ QStringLiteral("sncb french ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
-                     auto page = codePage(QStringLiteral("ABCDE1234567890"));
-                     page.lines(50, 200,
-                         { QStringLiteral("De : Bruxelles-Midi"), QStringLiteral("A : Liege-Guillemins"),
-                             QStringLiteral("Date du voyage : 12/06/2026"), QStringLiteral("Nom : Jean Dupont"),
-                             QStringLiteral("Classe : 2"), QStringLiteral("Type de billet : Standard Ticket") });
-                     return ticketPdf({ page });
-                 } });
-    f.push_back({ QStringLiteral("sncb english ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
-                     auto page = codePage(QStringLiteral("ZYXWV0987654321"));
-                     page.lines(50, 200,
-                         { QStringLiteral("From : Brussels-South"), QStringLiteral("TO : Antwerp-Central"),
-                             QStringLiteral("Travel date : 13/06/2026"), QStringLiteral("Name : John Smith"),
-                             QStringLiteral("Class : 1"), QStringLiteral("Ticket type : Weekend Ticket") });
-                     return ticketPdf({ page });
-                 } });
+    // found by its code, a page must name the railway (its initials or its web address) beside the labels
+    const auto sncbFrenchPage = [] {
+        auto page = codePage(QStringLiteral("ABCDE1234567890"));
+        page.lines(50, 200,
+            { QStringLiteral("De : Bruxelles-Midi"), QStringLiteral("A : Liege-Guillemins"),
+                QStringLiteral("Date du voyage : 12/06/2026"), QStringLiteral("Nom : Jean Dupont"),
+                QStringLiteral("Classe : 2"), QStringLiteral("Type de billet : Standard Ticket") });
+        return page;
+    };
+    const auto sncbEnglishPage = [](const QString &footer) {
+        auto page = codePage(QStringLiteral("ZYXWV0987654321"));
+        page.lines(50, 200,
+            { QStringLiteral("From : Brussels-South"), QStringLiteral("TO : Antwerp-Central"),
+                QStringLiteral("Travel date : 13/06/2026"), QStringLiteral("Name : John Smith"),
+                QStringLiteral("Class : 1"), QStringLiteral("Ticket type : Weekend Ticket") });
+        if (!footer.isEmpty()) {
+            page.text(50, 800, footer);
+        }
+        return page;
+    };
+    f.push_back({ QStringLiteral("sncb french ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"),
+        [sncbFrenchPage] {
+            auto page = sncbFrenchPage();
+            page.text(50, 800, QStringLiteral("SNCB - NMBS"));
+            return ticketPdf({ page });
+        } });
+    f.push_back({ QStringLiteral("sncb english ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"),
+        [sncbEnglishPage] { return ticketPdf({ sncbEnglishPage(QStringLiteral("www.belgiantrain.be")) }); } });
+    // generic labels and a code of the same shape on another vendor's ticket
+    f.push_back({ QStringLiteral("sncb labels and code of another vendor"), QStringLiteral("sncb.js"),
+        QStringLiteral("parsePdf"),
+        [sncbEnglishPage] { return ticketPdf({ sncbEnglishPage(QStringLiteral("www.rail.example")) }); }, false });
+    // from the railway's sender every page is read: a page of conditions without the labels yields nothing
+    f.push_back({ QStringLiteral("sncb mail with a page without labels"), QStringLiteral("sncb.js"),
+        QStringLiteral("parsePdf"), [sncbFrenchPage] {
+            TicketPdfPage conditions;
+            conditions.lines(50, 60, { QStringLiteral("Conditions generales"), QStringLiteral("Bon voyage") });
+            return mailWithPdf("SNCB <noreply@belgiantrain.be>", ticketPdf({ sncbFrenchPage(), conditions }));
+        } });
 
     f.push_back({ QStringLiteral("gnv ferry ticket"), QStringLiteral("gnv.js"), QStringLiteral("parseTicket"), [] {
                      LayoutPage p;
