@@ -12,6 +12,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <map>
 
 using namespace Orvane::Test;
@@ -544,48 +545,75 @@ std::vector<ScriptFixture> fixtures()
             return layoutPdf({ p }, { { "Title", "Report1" } });
         } });
 
-    f.push_back(
-        { QStringLiteral("ticketmaster mail"), QStringLiteral("ticketmaster.js"), QStringLiteral("parsePdfTicket"), [] {
-             auto page = bottomCodePage(QStringLiteral("TM12345678"));
-             page.lines(80, 60,
-                 { QStringLiteral("Auftragsnummer: 12-34567/DE"), QStringLiteral("Kaeufer: Hans Mueller"),
-                     QStringLiteral("Veranstalter: Konzertbuero Sued GmbH"),
-                     QStringLiteral("Veranstaltung: Das Konzert"), QStringLiteral("Ort: Olympiahalle"),
-                     QStringLiteral("Beginn: 12. Juni 2026, 20:00"), QStringLiteral("Einlass: 12. Juni 2026, 18:30") });
-             return mailWithPdf("Ticketmaster <noreply@ticketmaster.de>", ticketPdf({ page }));
-         } });
-
-    f.push_back({ QStringLiteral("tierparkberlin two tickets"), QStringLiteral("tierparkberlin.js"),
-        QStringLiteral("main"), [] {
-            auto one = codePage(QStringLiteral("TPB-A-0001"));
-            one.lines(50, 200,
-                { QStringLiteral("Name: Hans Mueller"), QStringLiteral("Booking code: TPB1234"),
-                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 10:00 am - 11:00 am") });
-            auto two = codePage(QStringLiteral("TPB-A-0002"));
-            two.lines(50, 200,
-                { QStringLiteral("Name: Anna Mueller"), QStringLiteral("Booking code: TPB1234"),
-                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 2:00 pm - 3:00 pm") });
-            return mailWithPdf("Tierpark Berlin <tickets@tierpark-berlin.de>", ticketPdf({ one, two }));
-        } });
-
-    f.push_back({ QStringLiteral("bremer-baeder ticket"), QStringLiteral("bremer-baeder.js"),
-        QStringLiteral("parseTicket"), [] {
-            auto page = codePage(QStringLiteral("BB-778899"));
-            page.lines(50, 200,
-                { QStringLiteral("Stadionbad"), QStringLiteral("Bestellung: 2026-123456"),
-                    QStringLiteral("Name: Hans Mueller"), QStringLiteral("Einlass: 12.06.2026 10:00"),
-                    QStringLiteral("Auslass: 12.06.2026 13:00") });
-            return mailWithPdf("Bremer Baeder <shop@bremer-baeder.de>", ticketPdf({ page }));
-        } });
-
-    f.push_back({ QStringLiteral("springairlines confirmation"), QStringLiteral("springairlines.js"),
-        QStringLiteral("parseConfirmation"), [] {
-            TicketPdfPage page;
-            page.lines(50, 60,
-                { QStringLiteral("Flight Time 2026/06/12 08:30 - 11:45"), QStringLiteral("Flight 9C8515"),
-                    QStringLiteral("Shanghai Pudong - Tokyo Narita"), QStringLiteral("Passenger ZHANG/WEI Seat 12C") });
-            return mailWithPdf("Spring Airlines <service@ch.com>", ticketPdf({ page }));
-        } });
+    using MailPdf = std::function<QByteArray(const QByteArray &from)>;
+    const MailPdf ticketmasterMail = [](const QByteArray &from) {
+        auto page = bottomCodePage(QStringLiteral("TM12345678"));
+        page.lines(80, 60,
+            { QStringLiteral("Auftragsnummer: 12-34567/DE"), QStringLiteral("Kaeufer: Hans Mueller"),
+                QStringLiteral("Veranstalter: Konzertbuero Sued GmbH"), QStringLiteral("Veranstaltung: Das Konzert"),
+                QStringLiteral("Ort: Olympiahalle"), QStringLiteral("Beginn: 12. Juni 2026, 20:00"),
+                QStringLiteral("Einlass: 12. Juni 2026, 18:30") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    const MailPdf tierparkMail = [](const QByteArray &from) {
+        auto one = codePage(QStringLiteral("TPB-A-0001"));
+        one.lines(50, 200,
+            { QStringLiteral("Name: Hans Mueller"), QStringLiteral("Booking code: TPB1234"),
+                QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 10:00 am - 11:00 am") });
+        auto two = codePage(QStringLiteral("TPB-A-0002"));
+        two.lines(50, 200,
+            { QStringLiteral("Name: Anna Mueller"), QStringLiteral("Booking code: TPB1234"),
+                QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 2:00 pm - 3:00 pm") });
+        return mailWithPdf(from, ticketPdf({ one, two }));
+    };
+    const MailPdf bremerBaederMail = [](const QByteArray &from) {
+        auto page = codePage(QStringLiteral("BB-778899"));
+        page.lines(50, 200,
+            { QStringLiteral("Stadionbad"), QStringLiteral("Bestellung: 2026-123456"),
+                QStringLiteral("Name: Hans Mueller"), QStringLiteral("Einlass: 12.06.2026 10:00"),
+                QStringLiteral("Auslass: 12.06.2026 13:00") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    const MailPdf springAirlinesMail = [](const QByteArray &from) {
+        TicketPdfPage page;
+        page.lines(50, 60,
+            { QStringLiteral("Flight Time 2026/06/12 08:30 - 11:45"), QStringLiteral("Flight 9C8515"),
+                QStringLiteral("Shanghai Pudong - Tokyo Narita"), QStringLiteral("Passenger ZHANG/WEI Seat 12C") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    // Senders: the vendor's mail domain with any subdomain, and nothing after the domain.
+    const struct
+    {
+        const char *name;
+        const char *script;
+        const char *function;
+        const MailPdf &mail;
+        QByteArray from;
+        bool matches;
+    } senders[] = {
+        { "ticketmaster mail", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Ticketmaster <noreply@ticketmaster.de>", true },
+        { "ticketmaster mail from a subdomain", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Ticketmaster <noreply@mail.ticketmaster.de>", true },
+        { "ticketmaster mail from a domain beyond", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Tickets <noreply@ticketmaster.de.example.org>", false },
+        { "tierparkberlin two tickets", "tierparkberlin.js", "main", tierparkMail,
+            "Tierpark Berlin <tickets@tierpark-berlin.de>", true },
+        { "tierparkberlin mail from a subdomain", "tierparkberlin.js", "main", tierparkMail,
+            "Tierpark Berlin <tickets@shop.tierpark-berlin.de>", true },
+        { "bremer-baeder ticket", "bremer-baeder.js", "parseTicket", bremerBaederMail,
+            "Bremer Baeder <shop@bremer-baeder.de>", true },
+        { "bremer-baeder mail from a subdomain", "bremer-baeder.js", "parseTicket", bremerBaederMail,
+            "Bremer Baeder <shop@tickets.bremer-baeder.de>", true },
+        { "springairlines confirmation", "springairlines.js", "parseConfirmation", springAirlinesMail,
+            "Spring Airlines <service@ch.com>", true },
+        { "springairlines mail from a longer domain", "springairlines.js", "parseConfirmation", springAirlinesMail,
+            "Community <service@ch.community>", false },
+    };
+    for (const auto &row : senders) {
+        f.push_back({ QString::fromLatin1(row.name), QString::fromLatin1(row.script), QString::fromLatin1(row.function),
+            [mail = row.mail, from = row.from] { return mail(from); }, row.matches });
+    }
 
     // found by its code, a page must name the railway (its initials or its web address) beside the labels
     const auto sncbFrenchPage = [] {
