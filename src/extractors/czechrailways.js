@@ -28,6 +28,9 @@ function parsePdfTicket(pdf, node, triggerNode)
 {
     const text = pdf.pages[triggerNode.location].textInRect(0, 0, 0.675, 1);
     const base = triggerNode.result[0];
+    if (!base) {
+        return [];
+    }
     const isReservation = base['@type'] === 'TrainReservation';
     const baseTicket = isReservation ? base.reservedTicket : base;
     const legRe = /(\S.*?) +(\d\d\.\d\d\.) (\d\d:\d\d)\n(\S.*?) +(\d\d\.\d\d\.) (\d\d:\d\d) +(\S.*)\n/g;
@@ -43,15 +46,20 @@ function parsePdfTicket(pdf, node, triggerNode)
         const ticket = JsonLd.apply(baseTicket, leg.reservedTicket);
         if (isReservation) {
             leg = JsonLd.apply(base, leg);
-            for (const end of ['departureStation', 'arrivalStation']) {
-                if (base.reservationFor[end] && base.reservationFor[end].name !== leg.reservationFor[end].name) {
-                    delete leg.reservationFor[end].identifier;
-                }
-            }
             leg.reservationNumber = bookingCode(triggerNode.content);
         }
         leg.reservedTicket = ticket;
         reservations.push(leg);
+    }
+    // the barcode's station identifiers are those of the whole journey: the first leg's departure and the
+    // last leg's arrival keep them, whatever the page prints (the barcode abbreviates names)
+    for (let i = 0; i < reservations.length; ++i) {
+        if (i > 0) {
+            delete reservations[i].reservationFor.departureStation.identifier;
+        }
+        if (i < reservations.length - 1) {
+            delete reservations[i].reservationFor.arrivalStation.identifier;
+        }
     }
     return reservations;
 }

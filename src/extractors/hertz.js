@@ -21,8 +21,9 @@ function readLocation(cursor, place, timeRe)
     const name = cursor.find(/Location:\s+(.*)/);
     const street = cursor.find(/Address:\s+(.*)/);
     const time = cursor.find(timeRe);
+    // null, not the empty result: the caller tests what it got for a missing block
     if (!city || !name || !street || !time) {
-        return [];
+        return null;
     }
     place.name = name[1].trim();
     place.address.addressLocality = city[1].trim();

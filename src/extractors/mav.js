@@ -151,14 +151,17 @@ function parseInternationalTicket(pdf, node, triggerNode)
         leg.reservationFor.arrivalTime = JsonLd.toDateTime(m[1] + m[4], 'dd.MM.hh:mm', 'hu');
         leg.reservationFor.arrivalStation.name = m[5];
         leg.reservationFor.trainNumber = m[6].trim();
-        const res = JsonLd.apply(base, leg);
-        // the barcode's identifiers belong to its end stations: a station in between must not take them
-        for (const end of ['departureStation', 'arrivalStation']) {
-            if (base.reservationFor[end] && base.reservationFor[end].name !== leg.reservationFor[end].name) {
-                delete res.reservationFor[end].identifier;
-            }
+        reservations.push(JsonLd.apply(base, leg));
+    }
+    // the barcode's station identifiers are those of the whole journey: the first leg's departure and the
+    // last leg's arrival keep them, whatever the page prints (the barcode abbreviates names)
+    for (let i = 0; i < reservations.length; ++i) {
+        if (i > 0) {
+            delete reservations[i].reservationFor.departureStation.identifier;
         }
-        reservations.push(res);
+        if (i < reservations.length - 1) {
+            delete reservations[i].reservationFor.arrivalStation.identifier;
+        }
     }
     return reservations;
 }

@@ -48,16 +48,19 @@ function parsePage(pdf, node, triggerNode)
         trip.reservationFor.trainNumber = leg[4].trim();
         trip.reservationFor.arrivalStation.name = leg[5];
         trip.reservationFor.arrivalTime = JsonLd.toDateTime(leg[6] + ' ' + leg[7], 'dd.MM.yyyy hh:mm', 'de');
-        const res = JsonLd.apply(base, trip);
-        // the barcode's identifiers belong to its end stations: a station in between must not take them
-        for (const end of ['departureStation', 'arrivalStation']) {
-            if (base.reservationFor[end] && base.reservationFor[end].name !== trip.reservationFor[end].name) {
-                delete res.reservationFor[end].identifier;
-            }
-        }
-        reservations.push(res);
+        reservations.push(JsonLd.apply(base, trip));
     }
     if (reservations.length > 0) {
+        // the barcode's station identifiers are those of the whole journey: the first leg's departure and the
+        // last leg's arrival keep them, whatever the page prints (the barcode abbreviates names)
+        for (let i = 0; i < reservations.length; ++i) {
+            if (i > 0) {
+                delete reservations[i].reservationFor.departureStation.identifier;
+            }
+            if (i < reservations.length - 1) {
+                delete reservations[i].reservationFor.arrivalStation.identifier;
+            }
+        }
         return reservations;
     }
 

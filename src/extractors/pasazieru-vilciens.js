@@ -19,15 +19,25 @@ function parseLatvianTicket(text)
     return res;
 }
 
-function parsePdfTicket(pdf, node, triggerNode)
+// Run on the railway's own PDFs only (its name or web address in the text): a six-digit code alone is
+// any vendor's booking number. Each code yields the ticket that prints it; another code yields nothing.
+function parsePdfTicket(pdf, node)
 {
-    const page = pdf.pages[triggerNode.location];
-    const texts = page.width < 210 ? [page.text] : [page.textInRect(0, 0, 0.5, 1), page.textInRect(0.5, 0, 1, 1)];
-    for (const text of texts) {
-        const res = parseLatvianTicket(text);
-        if (res && res.reservedTicket.ticketToken === "qrcode:" + triggerNode.content) {
-            return res;
+    const codes = node.findChildNodes({ mimeType: "text/plain", match: "^\\d{6}$", scope: "Descendants" });
+    let result = [];
+    for (const code of codes) {
+        const page = pdf.pages[code.location];
+        if (!page) {
+            continue;
+        }
+        const texts = page.width < 210 ? [page.text] : [page.textInRect(0, 0, 0.5, 1), page.textInRect(0.5, 0, 1, 1)];
+        for (const text of texts) {
+            const res = parseLatvianTicket(text);
+            if (res && res.reservedTicket.ticketToken === "qrcode:" + code.content) {
+                result.push(res);
+                break;
+            }
         }
     }
-    return null;
+    return result;
 }

@@ -107,11 +107,51 @@ function parsePkPass(pass, node)
     const arrival = field('destino');
     res.reservationFor.arrivalTime = JsonLd.toDateTime(day + ' ' + arrival.value, 'dd/MM/yyyy hh:mm', 'es');
     res.reservationFor.arrivalStation.name = arrival.label;
-    res.underName.name = field('nombrepasajero').value;
+    res.underName.name = field('nombrepasajero').value || field('pasajero').value;
+    // coach and seat "000": a ticket without a seat
+    const seat = res.reservedTicket.ticketedSeat;
+    if (seat.seatSection === '000' && seat.seatNumber === '000') {
+        delete res.reservedTicket.ticketedSeat;
+    }
     const membership = ('' + field('documentos').value).match(/(.*) +: +(.*)/);
     if (membership) {
         res.programMembershipUsed.programName = membership[1];
         res.programMembershipUsed.membershipNumber = membership[2];
     }
     return res;
+}
+
+// International tickets: a UIC 918.3 code and, on the same page, the railway's own text code (the layout
+// ouigo-es reads, whose reservation number is the railway's booking reference).
+function parseInternationalPdf(pdf, node, triggerNode)
+{
+    const uicRes = triggerNode.result[0];
+    if (!uicRes || uicRes['@type'] !== 'TrainReservation') {
+        return [];
+    }
+    const codes = node.findChildNodes(
+        { mimeType: 'text/plain', match: '^\\d{25}\\/\\d{2}\\/\\d{6}:\\d{16}', scope: 'Descendants' });
+    const code = codes.find((c) => c.location === triggerNode.location && c.result.length > 0);
+    if (!code) {
+        return [];
+    }
+    const railRes = code.result[0];
+    let res = JsonLd.apply(railRes, uicRes);
+    // the two codes number stations each in their own way: the merged stations go by name only
+    delete res.reservationFor.departureStation.identifier;
+    delete res.reservationFor.arrivalStation.identifier;
+    if (railRes.reservationNumber) {
+        res.reservationNumber = railRes.reservationNumber;
+    }
+
+    let railway = JsonLd.clone(res);
+    railway.reservedTicket.ticketToken = railRes.reservedTicket.ticketToken;
+    if (railRes.reservedTicket.name) {
+        railway.reservedTicket.name = railRes.reservedTicket.name;
+    } else {
+        delete railway.reservedTicket.name;
+    }
+    let uic = JsonLd.clone(res);
+    uic.reservedTicket.ticketToken = uicRes.reservedTicket.ticketToken;
+    return [railway, uic];
 }

@@ -69,11 +69,11 @@ static void sncfTable(TicketPdfPage &page, double y, const QString &train, const
     page.text(60, y + 42, arr).text(300, y + 42, QStringLiteral("15/06 at ") + arrTime);
 }
 
-static QString renfeCode(const QString &tail = {})
+static QString renfeCode(const QString &tail = {}, const QString &coachAndSeat = QStringLiteral("00512A"))
 {
     return QStringLiteral("1234567890123") + QStringLiteral("60000") + QStringLiteral("71801")
-        + QStringLiteral("150626") + QStringLiteral("03123") + QStringLiteral("005") + QStringLiteral("12A")
-        + QStringLiteral("000") + QStringLiteral("X7K2Q9") + tail;
+        + QStringLiteral("150626") + QStringLiteral("03123") + coachAndSeat + QStringLiteral("000")
+        + QStringLiteral("X7K2Q9") + tail;
 }
 
 static QString ouigoCode(const QString &provider)
@@ -115,7 +115,16 @@ static QByteArray sncfMail()
                       "   MARSEILLE ST CHARLES    15/06 at 12:45\r\n");
 }
 
-static QByteArray renfePass()
+// The railway's own passes: a hyphen after the domain in the type identifier, the passenger under
+// "pasajero", and coach and seat "000" on a ticket without a seat.
+struct RenfePassForm
+{
+    QString typeIdentifier = QStringLiteral("pass.com.renfe.ticket");
+    QString passengerKey = QStringLiteral("nombrepasajero");
+    QString coachAndSeat = QStringLiteral("00512A");
+};
+
+static QByteArray renfePass(const RenfePassForm &form = {})
 {
     auto pass = pkPassJson(QStringLiteral("boardingPass"),
         QJsonObject { { QStringLiteral("transitType"), QStringLiteral("PKTransitTypeTrain") },
@@ -127,14 +136,14 @@ static QByteArray renfePass()
             { QStringLiteral("secondaryFields"),
                 QJsonArray {
                     pkPassField(QStringLiteral("destinofecha"), QStringLiteral("Fecha"), QStringLiteral("15/06/2026")),
-                    pkPassField(
-                        QStringLiteral("nombrepasajero"), QStringLiteral("Pasajero"), QStringLiteral("ANA GARCIA")) } },
+                    pkPassField(form.passengerKey, QStringLiteral("Pasajero"), QStringLiteral("ANA GARCIA")) } },
             { QStringLiteral("backFields"),
                 QJsonArray { pkPassField(QStringLiteral("documentos"), QStringLiteral("Documentos"),
                     QStringLiteral("Tarjeta Dorada : 7123456")) } } });
-    pass.insert(QStringLiteral("passTypeIdentifier"), QStringLiteral("pass.com.renfe.ticket"));
+    pass.insert(QStringLiteral("passTypeIdentifier"), form.typeIdentifier);
     pass.insert(QStringLiteral("organizationName"), QStringLiteral("Renfe"));
-    pass.insert(QStringLiteral("barcodes"), QJsonArray { pkPassBarcode(QStringLiteral("QR"), renfeCode()) });
+    pass.insert(QStringLiteral("barcodes"),
+        QJsonArray { pkPassBarcode(QStringLiteral("QR"), renfeCode({}, form.coachAndSeat)) });
     return buildPkPass(pass);
 }
 
@@ -254,6 +263,16 @@ static std::vector<ScriptFixture> fixtures()
             [] { return renfePdf(true); } },
         { QStringLiteral("renfe wallet pass"), QStringLiteral("renfe.js"), QStringLiteral("parsePkPass"),
             [] { return renfePass(); } },
+        { QStringLiteral("renfe wallet pass as the railway issues it"), QStringLiteral("renfe.js"),
+            QStringLiteral("parsePkPass"),
+            [] {
+                return renfePass({ QStringLiteral("pass.com.renfe-RenfeTicket"), QStringLiteral("pasajero"),
+                    QStringLiteral("000000") });
+            } },
+        // another issuer whose identifier only begins like the railway's
+        { QStringLiteral("renfe wallet pass of a look-alike identifier"), QStringLiteral("renfe.js"),
+            QStringLiteral("parsePkPass"), [] { return renfePass({ QStringLiteral("pass.com.renfeticket.other") }); },
+            false },
 
         { QStringLiteral("ouigo-es provider 01071"), QStringLiteral("ouigo-es.js"), QStringLiteral("parseBarcode"),
             [aztec] { return barcodeImage(ouigoCode(QStringLiteral("01071")), aztec); } },

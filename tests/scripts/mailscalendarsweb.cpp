@@ -122,7 +122,7 @@ QByteArray wideImageWithBarcode()
     return toPng(image);
 }
 
-QString hertzMail(bool withVehicle)
+QString hertzMail(bool withVehicle, bool withDropOff = true)
 {
     auto text = QStringLiteral("Thank you for your reservation.\n"
                                "Your reservation number is K1234567890-DE \n"
@@ -134,12 +134,14 @@ QString hertzMail(bool withVehicle)
                                "Address: Europaplatz 1\n"
                                "Date/Time: Mon 15 Jun 2026 09:30 AM\n"
                                "\n"
-                               "Return\n"
-                               "City: Hamburg\n"
+                               "Return\n");
+    if (withDropOff) {
+        text += QStringLiteral("City: Hamburg\n"
                                "Location: Hamburg Airport\n"
                                "Address: Flughafenstrasse 1-3\n"
-                               "Date/Time: Fri 19 Jun 2026 05:45 PM\n"
-                               "\n");
+                               "Date/Time: Fri 19 Jun 2026 05:45 PM\n");
+    }
+    text += QLatin1Char('\n');
     if (withVehicle) {
         text += QStringLiteral("Vehicle: Volkswagen Golf or similar \n\nWe look forward to serving you.\n");
     }
@@ -503,6 +505,9 @@ std::vector<ScriptFixture> fixtures()
             [] { return textMail("Hertz <reservations@emails.hertz.com>", hertzMail(true)); } },
         { QStringLiteral("hertz rental mail without vehicle"), QStringLiteral("hertz.js"), QStringLiteral("main"),
             [] { return textMail("Hertz <reservations@emails.hertz.com>", hertzMail(false)); }, false },
+        // the return heading without its block: no drop-off, so no reservation
+        { QStringLiteral("hertz rental mail without drop-off"), QStringLiteral("hertz.js"), QStringLiteral("main"),
+            [] { return textMail("Hertz <reservations@emails.hertz.com>", hertzMail(true, false)); }, false },
 
         { QStringLiteral("amadeus itinerary by sender"), QStringLiteral("amadeus.js"), QStringLiteral("main"),
             [] { return textMail("Itinerary <noreply@checkmytrip.amadeus.com>", amadeusMail()); } },

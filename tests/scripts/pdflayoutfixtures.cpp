@@ -12,6 +12,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <map>
 
 using namespace Orvane::Test;
@@ -482,16 +483,21 @@ std::vector<ScriptFixture> fixtures()
             return ticketPdf({ page });
         } });
 
+    const auto westbahnPdf = [](const QString &code) {
+        auto page = bottomCodePage(code);
+        page.lines(310, 60,
+            { QStringLiteral("TICKET Standard Einzelfahrt"), QStringLiteral("TICKET NUMMER 400012345"),
+                QStringLiteral("TICKET CODE ABC123"), QStringLiteral("VERBINDUNG Wien Westbahnhof - Salzburg Hbf"),
+                QStringLiteral("G\u00dcLTIGKEIT 12.06.2026"), QStringLiteral("Wagen 3 Klasse 2 Sitz 45") });
+        page.lines(50, 60, { QStringLiteral("08:10"), QStringLiteral("10:32"), QStringLiteral("WB 911") });
+        return ticketPdf({ page });
+    };
+    f.push_back({ QStringLiteral("westbahn ticket"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"),
+        [westbahnPdf] { return westbahnPdf(QStringLiteral("https://westbahn.at/t/ABC123")); } });
+    // the operator's codes as printed: plain http on the ticket shop's host
     f.push_back(
-        { QStringLiteral("westbahn ticket"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"), [] {
-             auto page = bottomCodePage(QStringLiteral("https://westbahn.at/t/ABC123"));
-             page.lines(310, 60,
-                 { QStringLiteral("TICKET Standard Einzelfahrt"), QStringLiteral("TICKET NUMMER 400012345"),
-                     QStringLiteral("TICKET CODE ABC123"), QStringLiteral("VERBINDUNG Wien Westbahnhof - Salzburg Hbf"),
-                     QStringLiteral("G\u00dcLTIGKEIT 12.06.2026"), QStringLiteral("Wagen 3 Klasse 2 Sitz 45") });
-             page.lines(50, 60, { QStringLiteral("08:10"), QStringLiteral("10:32"), QStringLiteral("WB 911") });
-             return ticketPdf({ page });
-         } });
+        { QStringLiteral("westbahn ticket shop link"), QStringLiteral("westbahn.js"), QStringLiteral("parseTicket"),
+            [westbahnPdf] { return westbahnPdf(QStringLiteral("http://ticketshop.westbahn.at/t/ABC123")); } });
 
     f.push_back({ QStringLiteral("yorck-kino-berlin ticket"), QStringLiteral("yorck-kino-berlin.js"),
         QStringLiteral("parsePdfTicket"), [] {
@@ -539,65 +545,115 @@ std::vector<ScriptFixture> fixtures()
             return layoutPdf({ p }, { { "Title", "Report1" } });
         } });
 
-    f.push_back(
-        { QStringLiteral("ticketmaster mail"), QStringLiteral("ticketmaster.js"), QStringLiteral("parsePdfTicket"), [] {
-             auto page = bottomCodePage(QStringLiteral("TM12345678"));
-             page.lines(80, 60,
-                 { QStringLiteral("Auftragsnummer: 12-34567/DE"), QStringLiteral("Kaeufer: Hans Mueller"),
-                     QStringLiteral("Veranstalter: Konzertbuero Sued GmbH"),
-                     QStringLiteral("Veranstaltung: Das Konzert"), QStringLiteral("Ort: Olympiahalle"),
-                     QStringLiteral("Beginn: 12. Juni 2026, 20:00"), QStringLiteral("Einlass: 12. Juni 2026, 18:30") });
-             return mailWithPdf("Ticketmaster <noreply@ticketmaster.de>", ticketPdf({ page }));
-         } });
+    using MailPdf = std::function<QByteArray(const QByteArray &from)>;
+    const MailPdf ticketmasterMail = [](const QByteArray &from) {
+        auto page = bottomCodePage(QStringLiteral("TM12345678"));
+        page.lines(80, 60,
+            { QStringLiteral("Auftragsnummer: 12-34567/DE"), QStringLiteral("Kaeufer: Hans Mueller"),
+                QStringLiteral("Veranstalter: Konzertbuero Sued GmbH"), QStringLiteral("Veranstaltung: Das Konzert"),
+                QStringLiteral("Ort: Olympiahalle"), QStringLiteral("Beginn: 12. Juni 2026, 20:00"),
+                QStringLiteral("Einlass: 12. Juni 2026, 18:30") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    const MailPdf tierparkMail = [](const QByteArray &from) {
+        auto one = codePage(QStringLiteral("TPB-A-0001"));
+        one.lines(50, 200,
+            { QStringLiteral("Name: Hans Mueller"), QStringLiteral("Booking code: TPB1234"),
+                QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 10:00 am - 11:00 am") });
+        auto two = codePage(QStringLiteral("TPB-A-0002"));
+        two.lines(50, 200,
+            { QStringLiteral("Name: Anna Mueller"), QStringLiteral("Booking code: TPB1234"),
+                QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 2:00 pm - 3:00 pm") });
+        return mailWithPdf(from, ticketPdf({ one, two }));
+    };
+    const MailPdf bremerBaederMail = [](const QByteArray &from) {
+        auto page = codePage(QStringLiteral("BB-778899"));
+        page.lines(50, 200,
+            { QStringLiteral("Stadionbad"), QStringLiteral("Bestellung: 2026-123456"),
+                QStringLiteral("Name: Hans Mueller"), QStringLiteral("Einlass: 12.06.2026 10:00"),
+                QStringLiteral("Auslass: 12.06.2026 13:00") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    const MailPdf springAirlinesMail = [](const QByteArray &from) {
+        TicketPdfPage page;
+        page.lines(50, 60,
+            { QStringLiteral("Flight Time 2026/06/12 08:30 - 11:45"), QStringLiteral("Flight 9C8515"),
+                QStringLiteral("Shanghai Pudong - Tokyo Narita"), QStringLiteral("Passenger ZHANG/WEI Seat 12C") });
+        return mailWithPdf(from, ticketPdf({ page }));
+    };
+    // Senders: the vendor's mail domain with any subdomain, and nothing after the domain.
+    const struct
+    {
+        const char *name;
+        const char *script;
+        const char *function;
+        const MailPdf &mail;
+        QByteArray from;
+        bool matches;
+    } senders[] = {
+        { "ticketmaster mail", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Ticketmaster <noreply@ticketmaster.de>", true },
+        { "ticketmaster mail from a subdomain", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Ticketmaster <noreply@mail.ticketmaster.de>", true },
+        { "ticketmaster mail from a domain beyond", "ticketmaster.js", "parsePdfTicket", ticketmasterMail,
+            "Tickets <noreply@ticketmaster.de.example.org>", false },
+        { "tierparkberlin two tickets", "tierparkberlin.js", "main", tierparkMail,
+            "Tierpark Berlin <tickets@tierpark-berlin.de>", true },
+        { "tierparkberlin mail from a subdomain", "tierparkberlin.js", "main", tierparkMail,
+            "Tierpark Berlin <tickets@shop.tierpark-berlin.de>", true },
+        { "bremer-baeder ticket", "bremer-baeder.js", "parseTicket", bremerBaederMail,
+            "Bremer Baeder <shop@bremer-baeder.de>", true },
+        { "bremer-baeder mail from a subdomain", "bremer-baeder.js", "parseTicket", bremerBaederMail,
+            "Bremer Baeder <shop@tickets.bremer-baeder.de>", true },
+        { "springairlines confirmation", "springairlines.js", "parseConfirmation", springAirlinesMail,
+            "Spring Airlines <service@ch.com>", true },
+        { "springairlines mail from a longer domain", "springairlines.js", "parseConfirmation", springAirlinesMail,
+            "Community <service@ch.community>", false },
+    };
+    for (const auto &row : senders) {
+        f.push_back({ QString::fromLatin1(row.name), QString::fromLatin1(row.script), QString::fromLatin1(row.function),
+            [mail = row.mail, from = row.from] { return mail(from); }, row.matches });
+    }
 
-    f.push_back({ QStringLiteral("tierparkberlin two tickets"), QStringLiteral("tierparkberlin.js"),
-        QStringLiteral("main"), [] {
-            auto one = codePage(QStringLiteral("TPB-A-0001"));
-            one.lines(50, 200,
-                { QStringLiteral("Name: Hans Mueller"), QStringLiteral("Booking code: TPB1234"),
-                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 10:00 am - 11:00 am") });
-            auto two = codePage(QStringLiteral("TPB-A-0002"));
-            two.lines(50, 200,
-                { QStringLiteral("Name: Anna Mueller"), QStringLiteral("Booking code: TPB1234"),
-                    QStringLiteral("Valid on: 12 Jun 2026"), QStringLiteral("Time slot: 2:00 pm - 3:00 pm") });
-            return mailWithPdf("Tierpark Berlin <tickets@tierpark-berlin.de>", ticketPdf({ one, two }));
+    // found by its code, a page must name the railway (its initials or its web address) beside the labels
+    const auto sncbFrenchPage = [] {
+        auto page = codePage(QStringLiteral("ABCDE1234567890"));
+        page.lines(50, 200,
+            { QStringLiteral("De : Bruxelles-Midi"), QStringLiteral("A : Liege-Guillemins"),
+                QStringLiteral("Date du voyage : 12/06/2026"), QStringLiteral("Nom : Jean Dupont"),
+                QStringLiteral("Classe : 2"), QStringLiteral("Type de billet : Standard Ticket") });
+        return page;
+    };
+    const auto sncbEnglishPage = [](const QString &footer) {
+        auto page = codePage(QStringLiteral("ZYXWV0987654321"));
+        page.lines(50, 200,
+            { QStringLiteral("From : Brussels-South"), QStringLiteral("TO : Antwerp-Central"),
+                QStringLiteral("Travel date : 13/06/2026"), QStringLiteral("Name : John Smith"),
+                QStringLiteral("Class : 1"), QStringLiteral("Ticket type : Weekend Ticket") });
+        if (!footer.isEmpty()) {
+            page.text(50, 800, footer);
+        }
+        return page;
+    };
+    f.push_back({ QStringLiteral("sncb french ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"),
+        [sncbFrenchPage] {
+            auto page = sncbFrenchPage();
+            page.text(50, 800, QStringLiteral("SNCB - NMBS"));
+            return ticketPdf({ page });
         } });
-
-    f.push_back({ QStringLiteral("bremer-baeder ticket"), QStringLiteral("bremer-baeder.js"),
-        QStringLiteral("parseTicket"), [] {
-            auto page = codePage(QStringLiteral("BB-778899"));
-            page.lines(50, 200,
-                { QStringLiteral("Stadionbad"), QStringLiteral("Bestellung: 2026-123456"),
-                    QStringLiteral("Name: Hans Mueller"), QStringLiteral("Einlass: 12.06.2026 10:00"),
-                    QStringLiteral("Auslass: 12.06.2026 13:00") });
-            return mailWithPdf("Bremer Baeder <shop@bremer-baeder.de>", ticketPdf({ page }));
+    f.push_back({ QStringLiteral("sncb english ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"),
+        [sncbEnglishPage] { return ticketPdf({ sncbEnglishPage(QStringLiteral("www.belgiantrain.be")) }); } });
+    // generic labels and a code of the same shape on another vendor's ticket
+    f.push_back({ QStringLiteral("sncb labels and code of another vendor"), QStringLiteral("sncb.js"),
+        QStringLiteral("parsePdf"),
+        [sncbEnglishPage] { return ticketPdf({ sncbEnglishPage(QStringLiteral("www.rail.example")) }); }, false });
+    // from the railway's sender every page is read: a page of conditions without the labels yields nothing
+    f.push_back({ QStringLiteral("sncb mail with a page without labels"), QStringLiteral("sncb.js"),
+        QStringLiteral("parsePdf"), [sncbFrenchPage] {
+            TicketPdfPage conditions;
+            conditions.lines(50, 60, { QStringLiteral("Conditions generales"), QStringLiteral("Bon voyage") });
+            return mailWithPdf("SNCB <noreply@belgiantrain.be>", ticketPdf({ sncbFrenchPage(), conditions }));
         } });
-
-    f.push_back({ QStringLiteral("springairlines confirmation"), QStringLiteral("springairlines.js"),
-        QStringLiteral("parseConfirmation"), [] {
-            TicketPdfPage page;
-            page.lines(50, 60,
-                { QStringLiteral("Flight Time 2026/06/12 08:30 - 11:45"), QStringLiteral("Flight 9C8515"),
-                    QStringLiteral("Shanghai Pudong - Tokyo Narita"), QStringLiteral("Passenger ZHANG/WEI Seat 12C") });
-            return mailWithPdf("Spring Airlines <service@ch.com>", ticketPdf({ page }));
-        } });
-
-    f.push_back({ QStringLiteral("sncb french ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
-                     auto page = codePage(QStringLiteral("ABCDE1234567890"));
-                     page.lines(50, 200,
-                         { QStringLiteral("De : Bruxelles-Midi"), QStringLiteral("A : Liege-Guillemins"),
-                             QStringLiteral("Date du voyage : 12/06/2026"), QStringLiteral("Nom : Jean Dupont"),
-                             QStringLiteral("Classe : 2"), QStringLiteral("Type de billet : Standard Ticket") });
-                     return ticketPdf({ page });
-                 } });
-    f.push_back({ QStringLiteral("sncb english ticket"), QStringLiteral("sncb.js"), QStringLiteral("parsePdf"), [] {
-                     auto page = codePage(QStringLiteral("ZYXWV0987654321"));
-                     page.lines(50, 200,
-                         { QStringLiteral("From : Brussels-South"), QStringLiteral("TO : Antwerp-Central"),
-                             QStringLiteral("Travel date : 13/06/2026"), QStringLiteral("Name : John Smith"),
-                             QStringLiteral("Class : 1"), QStringLiteral("Ticket type : Weekend Ticket") });
-                     return ticketPdf({ page });
-                 } });
 
     f.push_back({ QStringLiteral("gnv ferry ticket"), QStringLiteral("gnv.js"), QStringLiteral("parseTicket"), [] {
                      LayoutPage p;
@@ -693,20 +749,43 @@ std::vector<ScriptFixture> fixtures()
         p.page.text(x, 154, QStringLiteral("Vilciens 6123")).text(x + 120, 154, QStringLiteral("12.06.2026"));
         p.page.image(x + 100, 250, 80, 80, qr(code));
     };
+    // the railway's web address at the foot of the page tells its tickets from other six-digit codes
+    const auto railwayFooter
+        = [](LayoutPage &p) { p.page.text(20, p.size.height() - 30, QStringLiteral("www.pv.lv")); };
     f.push_back({ QStringLiteral("pasazieru-vilciens one ticket"), QStringLiteral("pasazieru-vilciens.js"),
-        QStringLiteral("parsePdfTicket"), [latvianTicket] {
+        QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
             LayoutPage p;
             latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            railwayFooter(p);
             return layoutPdf({ p });
         } });
     f.push_back({ QStringLiteral("pasazieru-vilciens two tickets side by side"),
-        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket] {
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
             LayoutPage p;
             p.size = QSizeF(842, 595);
             latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
             latvianTicket(p, 441, QStringLiteral("654321"), QStringLiteral("Tukums"));
+            railwayFooter(p);
             return layoutPdf({ p });
         } });
+    // a six-digit customer number beside the ticket is no ticket: it yields nothing, not an invalid result
+    f.push_back({ QStringLiteral("pasazieru-vilciens ticket beside another six-digit code"),
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"), [latvianTicket, railwayFooter] {
+            LayoutPage p;
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            p.page.image(400, 600, 80, 80, qr(QStringLiteral("998877")));
+            railwayFooter(p);
+            return layoutPdf({ p });
+        } });
+    // another vendor's PDF with a six-digit booking number is not the railway's
+    f.push_back({ QStringLiteral("pasazieru-vilciens six-digit code of another vendor"),
+        QStringLiteral("pasazieru-vilciens.js"), QStringLiteral("parsePdfTicket"),
+        [latvianTicket] {
+            LayoutPage p;
+            latvianTicket(p, 20, QStringLiteral("123456"), QStringLiteral("Jelgava"));
+            return layoutPdf({ p });
+        },
+        false });
 
     // A code that reads as JSON lies below the PDF as raw bytes, with the JSON document below them.
     f.push_back({ QStringLiteral("koleje-malopolskie international ticket"), QStringLiteral("koleje-malopolskie.js"),

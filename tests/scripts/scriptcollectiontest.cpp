@@ -81,13 +81,14 @@ static void collectUsedEntries(
 }
 
 namespace {
-// Script errors are warnings of the library's category: a fixture fails on any of them.
+// Script errors are warnings of the library's category: a fixture fails on any of them, and on a script that
+// returned something other than objects (an entry that finds nothing returns an empty array).
 QStringList s_scriptErrors;
 QtMessageHandler s_previousHandler = nullptr;
 
 void recordScriptErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("JS ERROR"))) {
+    if (message.startsWith(QLatin1String("JS ERROR")) || message == QLatin1String("Invalid result type from script")) {
         s_scriptErrors.push_back(message);
     }
     s_previousHandler(type, context, message);

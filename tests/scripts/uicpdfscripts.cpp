@@ -120,6 +120,23 @@ static QByteArray sncbPdf()
     return pdfOf(page);
 }
 
+// The railway's own text code beside the UIC one: ticket number, provider, train, departure, the two
+// stations, coach and seat, and from 143 the booking reference.
+static QByteArray renfeInternationalPdf()
+{
+    auto page = uicPage(uicMessage("1071",
+        { flexRecord(openTicket(
+            7160000, 8774100, QStringLiteral("Madrid-Puerta de Atocha"), QStringLiteral("Marseille-St-Charles"))) },
+        "RF7Q2K"));
+    auto code = QStringLiteral("7100012345678") + QStringLiteral("01071") + QStringLiteral("09731")
+        + QStringLiteral("15/05/202608:30") + QStringLiteral("7160000") + QStringLiteral("7171801")
+        + QStringLiteral("005") + QStringLiteral("012");
+    code += QString(143 - code.size(), QLatin1Char('1')) + QStringLiteral("R4X9QZ");
+    page.image(40, 600, 120, 120, renderBarcode(code, BarcodeSymbology::QRCode, 4));
+    page.text(40, 60, QStringLiteral("Billete internacional"), 14);
+    return pdfOf(page);
+}
+
 static QByteArray dsbPdf()
 {
     auto first = uicPage(uicMessage("1186",
@@ -134,11 +151,11 @@ static QByteArray dsbPdf()
     return ticketPdf({ first, second });
 }
 
-static QByteArray oebbPdf()
+// @p from and @p to: the end stations' names as the barcode holds them.
+static QByteArray oebbPdf(
+    const QString &from = QStringLiteral("Wien Hbf"), const QString &to = QStringLiteral("Innsbruck Hbf"))
 {
-    auto page = uicPage(uicMessage("1181",
-        { flexRecord(openTicket(8100002, 8101590, QStringLiteral("Wien Hbf"), QStringLiteral("Innsbruck Hbf"))) },
-        "OE4K7P"));
+    auto page = uicPage(uicMessage("1181", { flexRecord(openTicket(8100002, 8101590, from, to)) }, "OE4K7P"));
     page.text(40, 60, QStringLiteral("Ticket"), 14);
     // one line of dots above the table opens the gap after the longest station name
     page.text(40, 321, QString(15, QLatin1Char('.')), 9);
@@ -247,13 +264,13 @@ static QByteArray dbVdvPdf()
     return pdfOf(page);
 }
 
-static QByteArray czechPdf(bool reservation)
+static QByteArray czechPdf(bool reservation, const QString &from = QStringLiteral("Praha hl.n."),
+    const QString &to = QStringLiteral("Brno hl.n."))
 {
     QList<QByteArray> records
         = { uic9183Record("1154UT", 1, uic9183UTSubBlock("KK", "K7Q2ZP") + uic9183UTSubBlock("KJ", "Jan Novak")) };
     if (reservation) {
-        records.push_back(
-            flexRecord(openTicket(5457076, 5400014, QStringLiteral("Praha hl.n."), QStringLiteral("Brno hl.n."))));
+        records.push_back(flexRecord(openTicket(5457076, 5400014, from, to)));
     }
     auto page = uicPage(uicMessage("1154", records, "CD4711"));
     page.text(40, 60, QStringLiteral("Jizdni doklad"), 14);
@@ -265,14 +282,14 @@ static QByteArray czechPdf(bool reservation)
 
 // MÁV prints its legs with an arrow, which WinAnsi Helvetica lacks: a dash drawn with the arrow as its
 // actual text. The line of dots opens the gap before the train.
-static QByteArray mavPdf()
+static QByteArray mavPdf(
+    const QString &from = QStringLiteral("Budapest-Keleti"), const QString &to = QStringLiteral("Wien Hbf"))
 {
     RawPdfWriter writer;
     RawPdfWriter::Page page;
-    const auto code = renderBarcode(
-        uicMessage("1155",
-            { flexRecord(openTicket(5510017, 8101003, QStringLiteral("Budapest-Keleti"), QStringLiteral("Wien Hbf"))),
-                layoutRecord("RCT2", { { 14, 1, "ZUGBINDUNG: 42 RJX" } }) }),
+    const auto code = renderBarcode(uicMessage("1155",
+                                        { flexRecord(openTicket(5510017, 8101003, from, to)),
+                                            layoutRecord("RCT2", { { 14, 1, "ZUGBINDUNG: 42 RJX" } }) }),
         BarcodeSymbology::Aztec, BarcodeEncoding::Binary, 3)
                           .convertToFormat(QImage::Format_Grayscale8);
     QByteArray samples;
@@ -400,14 +417,26 @@ static std::vector<ScriptFixture> fixtures()
             QStringLiteral("parsePdfTicket"), [] { return czechPdf(true); } },
         { QStringLiteral("czechrailways ticket pdf without reservation"), QStringLiteral("czechrailways.js"),
             QStringLiteral("parsePdfTicket"), [] { return czechPdf(false); } },
+        // the barcode abbreviates the end stations: they keep its identifiers all the same
+        { QStringLiteral("czechrailways ticket pdf abbreviated barcode stations"), QStringLiteral("czechrailways.js"),
+            QStringLiteral("parsePdfTicket"),
+            [] { return czechPdf(true, QStringLiteral("PRAHA HL.N"), QStringLiteral("BRNO HL.N")); } },
         { QStringLiteral("mav international ticket pdf"), QStringLiteral("mav.js"),
             QStringLiteral("parseInternationalTicket"), [] { return mavPdf(); } },
+        { QStringLiteral("mav international ticket pdf abbreviated barcode stations"), QStringLiteral("mav.js"),
+            QStringLiteral("parseInternationalTicket"),
+            [] { return mavPdf(QStringLiteral("BUDAPEST-KEL"), QStringLiteral("WIEN HBF")); } },
         { QStringLiteral("sncb international ticket pdf"), QStringLiteral("sncb.js"),
             QStringLiteral("parseInternationalPdf"), [] { return sncbPdf(); } },
+        { QStringLiteral("renfe international ticket pdf"), QStringLiteral("renfe.js"),
+            QStringLiteral("parseInternationalPdf"), [] { return renfeInternationalPdf(); } },
         { QStringLiteral("dsb itinerary on the next page"), QStringLiteral("dsb.js"), QStringLiteral("extractPdf"),
             [] { return dsbPdf(); } },
         { QStringLiteral("oebb ticket pdf legs"), QStringLiteral("oebb.js"), QStringLiteral("parsePage"),
             [] { return oebbPdf(); } },
+        { QStringLiteral("oebb ticket pdf legs abbreviated barcode stations"), QStringLiteral("oebb.js"),
+            QStringLiteral("parsePage"),
+            [] { return oebbPdf(QStringLiteral("WIEN HBF"), QStringLiteral("INNSBRK HBF")); } },
         { QStringLiteral("oebb ticket pdf station names in full"), QStringLiteral("oebb.js"),
             QStringLiteral("parsePage"), [] { return oebbPdfWithoutLegs(); } },
         { QStringLiteral("european-sleeper ticket pdf english"), QStringLiteral("european-sleeper.js"),
