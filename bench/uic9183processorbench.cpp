@@ -42,7 +42,7 @@ const QByteArray &ticket()
                 { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } });
         Test::Uic9183Message m;
         m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
-            + Test::uic9183Record("U_FLEX", 3, Test::fcbContent(t)) + layout;
+            + Test::uic9183Record("U_FLEX", 13, Test::fcbContent(t)) + layout;
         return Test::buildUic9183(m);
     }();
     return data;

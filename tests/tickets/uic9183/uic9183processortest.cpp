@@ -27,7 +27,7 @@ QByteArray head(const QByteArray &key = "ABC123", const QByteArray &issued = "31
 
 QByteArray flex(const FcbTicket &ticket)
 {
-    return uic9183Record("U_FLEX", 3, fcbContent(ticket));
+    return uic9183Record("U_FLEX", 13, fcbContent(ticket));
 }
 
 QByteArray message(const QByteArray &payload)

@@ -23,7 +23,7 @@ QByteArray head(const QByteArray &issuer = "1080", const QByteArray &key = "ABC1
 
 QByteArray flex(const FcbTicket &ticket)
 {
-    return uic9183Record("U_FLEX", 3, fcbContent(ticket));
+    return uic9183Record("U_FLEX", 13, fcbContent(ticket));
 }
 
 // A version 3 record with the given order blocks (from, to as "ddMMyyyy") and S sub-blocks.
@@ -326,7 +326,7 @@ private Q_SLOTS:
                 if (flip >= 0 && !damaged.isEmpty()) {
                     damaged[cut / 2] = char(damaged[cut / 2] ^ (1 << flip));
                 }
-                const auto parser = parse(head() + uic9183Record("U_FLEX", 3, damaged));
+                const auto parser = parse(head() + uic9183Record("U_FLEX", 13, damaged));
                 QVERIFY(parser.isValid());
                 const auto &mo = Uic9183Parser::staticMetaObject;
                 for (int i = 0; i < mo.propertyCount(); ++i) {
