@@ -7,6 +7,7 @@
 
 #include "support/fcbbuilder.h"
 #include "support/gadgetproperty.h"
+#include "support/logcapture.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -303,6 +304,49 @@ private Q_SLOTS:
         const auto none = parse(head());
         QVERIFY(!gadgetProperty(none, "ticketLayout").isValid());
         QVERIFY(!gadgetProperty(none, "rct2Ticket").isValid());
+    }
+
+    // Every property reads the records decoded by the first read: a broken record is reported once per parse.
+    void testDecodedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("flexible");
+        QTest::addColumn<QString>("warning");
+        FcbTicket t;
+        t.issuerPNR = "FCBPNR";
+        t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
+        QTest::newRow("extension bit set") << uic9183Record("U_FLEX", 13, QByteArray("\x80\0\0\0", 4))
+                                           << QStringLiteral("uPER decoding error at offset 1:");
+        QTest::newRow("version 3") << uic9183Record("U_FLEX", 3, fcbContent(t))
+                                   << QStringLiteral("Unsupported U_FLEX record version: 03");
+    }
+    void testDecodedOnce()
+    {
+        QFETCH(QByteArray, flexible);
+        QFETCH(QString, warning);
+        const WarningCapture warnings;
+        Uic9183Parser parser;
+        const auto data = [&] {
+            Uic9183Message m;
+            m.payload = head() + flexible + uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 6, 13, "Mainz Hbf" } });
+            return buildUic9183(m);
+        }();
+        for (int round = 1; round <= 2; ++round) {
+            parser.parse(data);
+            const auto &mo = Uic9183Parser::staticMetaObject;
+            for (int read = 0; read < 2; ++read) {
+                for (int i = 0; i < mo.propertyCount(); ++i) {
+                    mo.property(i).readOnGadget(&parser);
+                }
+                QVERIFY(!parser.block(QStringLiteral("U_FLEX")).isValid());
+                QVERIFY(!parser.flexibleContent().isValid());
+            }
+            QCOMPARE(warnings.count(warning), round);
+            // Read as a ticket without flexible content.
+            QCOMPARE(parser.pnr(), QStringLiteral("ABC123"));
+            QCOMPARE(parser.person().name(), QString());
+            QCOMPARE(parser.outboundDepartureStation().name(), QStringLiteral("Mainz Hbf"));
+        }
     }
 
     void testMalformedFlexibleContent()
