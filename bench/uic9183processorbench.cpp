@@ -1,12 +1,13 @@
 // A UIC 918.3 ticket with U_HEAD, an RCT2 layout and a flexible-content reservation: the container decoded and
-// every ticket property read (the flexible content decoded again for each, as the properties do); and extract()
+// every ticket property read (each record decoded once, on the first read that needs it); and extract()
 // of a one-page PDF holding that ticket's Aztec code, beside the PDF floor (poppler, image decoding, ZXing).
 //
 // Measured (RelWithDebInfo, shared machine at load 16 to 30, 12 interleaved repetitions): properties 40.6 us
-// median, 37 us fastest. PDF 2.00 ms against a floor of 1.36 ms (medians, 1.47x; fastest 1.91 against 1.38 ms,
-// 1.38x). The UIC 918.3 processor's share of that is below 0.1 ms; the rest of the gap is the engine's: the
-// JSON-LD round trips and name clean-up of the PDF processor over the two reservations, and the barcode reader's
-// other formats on the square image.
+// median, 37 us fastest, when every property decoded the flexible content again (15 decodes); decoded once,
+// 25 us against 64 us for the old way in one run of five interleaved pairs (load 26 to 35). PDF 2.00 ms against a floor
+// of 1.36 ms (medians, 1.47x; fastest 1.91 against 1.38 ms, 1.38x). The UIC 918.3 processor's share of that is below
+// 0.1 ms; the rest of the gap is the engine's: the JSON-LD round trips and name clean-up of the PDF processor over the
+// two reservations, and the barcode reader's other formats on the square image.
 #include "engine/extractorengine.h"
 #include "tickets/uic9183/uic9183parser.h"
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Orvane;
 
@@ -215,8 +216,23 @@ class Uic9183TicketLayoutPrivate : public QSharedData
 {
 public:
     Uic9183Block block;
+    // Walked on the first query and kept: the RCT2 reading asks for some twenty rectangles, and a broken
+    // field is reported once rather than once for each of them.
+    std::optional<QVector<Uic9183TicketLayoutField>> fields;
 };
 } // namespace Orvane
+
+const QVector<Uic9183TicketLayoutField> &Uic9183TicketLayout::allFields() const
+{
+    if (!d->fields) {
+        QVector<Uic9183TicketLayoutField> fields;
+        for (auto field = firstField(); !field.isNull(); field = field.next()) {
+            fields.push_back(field);
+        }
+        d->fields = std::move(fields);
+    }
+    return *d->fields;
+}
 
 Uic9183TicketLayout::Uic9183TicketLayout()
     : d(new Uic9183TicketLayoutPrivate)
@@ -254,7 +270,7 @@ QSize Uic9183TicketLayout::size() const
 {
     int width = 0;
     int height = 0;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         width = std::max(width, field.column() + field.width());
         height = std::max(height, field.row() + effectiveHeight(field));
     }
@@ -264,7 +280,7 @@ QSize Uic9183TicketLayout::size() const
 QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int column, int width, int height) const
 {
     QVector<Uic9183TicketLayoutField> result;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (intersects(field, row, column, width, height)) {
             result.push_back(field);
         }
@@ -275,7 +291,7 @@ QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int colum
 QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::containedFields(int row, int column, int width, int height) const
 {
     QVector<Uic9183TicketLayoutField> result;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (isContained(field, row, column, width, height)) {
             result.push_back(field);
         }
@@ -289,7 +305,7 @@ QString Uic9183TicketLayout::text(int row, int column, int width, int height) co
     for (int i = 0; i < height; ++i) {
         lines.push_back(QString());
     }
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (!intersects(field, row, column, width, height)) {
             continue;
         }

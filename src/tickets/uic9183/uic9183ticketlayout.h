@@ -58,6 +58,8 @@ private:
 class Uic9183TicketLayoutPrivate;
 
 /// The ticket layout record "U_TLAY": a grid of text fields, read by rectangle.
+///
+/// Explicitly shared: the fields are walked once, on the first query, for this layout and its copies.
 class ORVANE_EXPORT Uic9183TicketLayout
 {
     Q_GADGET
@@ -89,6 +91,8 @@ public:
     Q_INVOKABLE QString text(int row, int column, int width, int height) const;
 
 private:
+    const QVector<Uic9183TicketLayoutField> &allFields() const;
+
     QExplicitlySharedDataPointer<Uic9183TicketLayoutPrivate> d;
 };
 

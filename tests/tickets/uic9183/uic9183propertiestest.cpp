@@ -309,26 +309,31 @@ private Q_SLOTS:
     // Every property reads the records decoded by the first read: a broken record is reported once per parse.
     void testDecodedOnce_data()
     {
-        QTest::addColumn<QByteArray>("flexible");
+        QTest::addColumn<QByteArray>("records");
         QTest::addColumn<QString>("warning");
+        const auto layout = uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 6, 13, "Mainz Hbf" } });
         FcbTicket t;
         t.issuerPNR = "FCBPNR";
         t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
         t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
-        QTest::newRow("extension bit set") << uic9183Record("U_FLEX", 13, QByteArray("\x80\0\0\0", 4))
+        QTest::newRow("extension bit set") << uic9183Record("U_FLEX", 13, QByteArray("\x80\0\0\0", 4)) + layout
                                            << QStringLiteral("uPER decoding error at offset 1:");
-        QTest::newRow("version 3") << uic9183Record("U_FLEX", 3, fcbContent(t))
+        QTest::newRow("version 3") << uic9183Record("U_FLEX", 3, fcbContent(t)) + layout
                                    << QStringLiteral("Unsupported U_FLEX record version: 03");
+        QTest::newRow("junk byte between layout fields") << uic9183Record("U_TLAY", 1,
+            uic9183LayoutContent("RCT2", 2,
+                uic9183LayoutField(0, 18, 1, 9, "FAHRKARTE") + "#" + uic9183LayoutField(6, 13, 1, 9, "Mainz Hbf")))
+                                                         << QStringLiteral("Found U_TLAY field with invalid format");
     }
     void testDecodedOnce()
     {
-        QFETCH(QByteArray, flexible);
+        QFETCH(QByteArray, records);
         QFETCH(QString, warning);
         const WarningCapture warnings;
         Uic9183Parser parser;
         const auto data = [&] {
             Uic9183Message m;
-            m.payload = head() + flexible + uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 6, 13, "Mainz Hbf" } });
+            m.payload = head() + records;
             return buildUic9183(m);
         }();
         for (int round = 1; round <= 2; ++round) {
