@@ -1,5 +1,5 @@
 // A UIC 918.3 ticket with U_HEAD, an RCT2 layout and a flexible-content reservation: the container decoded and
-// every ticket property read (the flexible content decoded again for each, as the properties do); and extract()
+// every ticket property read (each record decoded once, on the first read that needs it); and extract()
 // of a one-page PDF holding that ticket's Aztec code, beside the PDF floor (poppler, image decoding, ZXing).
 #include "engine/extractorengine.h"
 #include "tickets/uic9183/uic9183parser.h"
@@ -36,7 +36,7 @@ const QByteArray &ticket()
                 { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } });
         Test::Uic9183Message m;
         m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
-            + Test::uic9183Record("U_FLEX", 3, Test::fcbContent(t)) + layout;
+            + Test::uic9183Record("U_FLEX", 13, Test::fcbContent(t)) + layout;
         return Test::buildUic9183(m);
     }();
     return data;

@@ -311,7 +311,7 @@ QByteArray uicTicket()
 {
     Uic9183Message message;
     message.payload
-        = uicHead() + uic9183Record("U_TLAY", 1, uicLayoutContent()) + uic9183Record("U_FLEX", 3, fcbTicket());
+        = uicHead() + uic9183Record("U_TLAY", 1, uicLayoutContent()) + uic9183Record("U_FLEX", 13, fcbTicket());
     return buildUic9183(message);
 }
 

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void importTablesAreOrdered()
     {
         using Engine = JsonLdFilterEngine;
-        QCOMPARE(JsonLdImportFilter::typeMappingsCount, std::size_t(42));
+        QCOMPARE(JsonLdImportFilter::typeMappingsCount, std::size_t(44));
         QVERIFY(isSorted(JsonLdImportFilter::typeMappings, JsonLdImportFilter::typeMappingsCount,
             &Engine::TypeMapping::fromType, true));
         QCOMPARE(JsonLdImportFilter::typeFiltersCount, std::size_t(4));

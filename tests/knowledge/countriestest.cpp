@@ -27,9 +27,12 @@ private Q_SLOTS:
         QTest::newRow("IT") << "IT" << DrivingSide::Right << PowerPlugTypes(TypeC | TypeF | TypeL);
         QTest::newRow("DK") << "DK" << DrivingSide::Right << PowerPlugTypes(TypeC | TypeE | TypeF | TypeK);
         QTest::newRow("JP") << "JP" << DrivingSide::Left << PowerPlugTypes(TypeA | TypeB);
-        // the residential-power set lists F where other sources have D
-        QTest::newRow("ZA") << "ZA" << DrivingSide::Left << PowerPlugTypes(TypeC | TypeF | TypeM | TypeN);
-        QTest::newRow("EH without plugs") << "EH" << DrivingSide::Right << PowerPlugTypes();
+        // the residential-power set lists F where South Africa's standard has D: mended by hand
+        QTest::newRow("ZA mended by hand") << "ZA" << DrivingSide::Left << PowerPlugTypes(TypeC | TypeD | TypeM | TypeN);
+        // rows kept with neither a side nor plugs
+        QTest::newRow("EH unknown") << "EH" << DrivingSide::Unknown << PowerPlugTypes();
+        QTest::newRow("MP unknown") << "MP" << DrivingSide::Unknown << PowerPlugTypes();
+        QTest::newRow("PS unknown") << "PS" << DrivingSide::Unknown << PowerPlugTypes();
         QTest::newRow("VI drives on the left") << "VI" << DrivingSide::Left << PowerPlugTypes(TypeA | TypeB);
         QTest::newRow("GE filled by hand") << "GE" << DrivingSide::Right << PowerPlugTypes(TypeC | TypeF);
     }
@@ -62,7 +65,6 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < countryTableSize; ++i) {
             const auto &c = countryTable[i];
             QVERIFY(c.id.isValid());
-            QVERIFY(c.drivingSide != DrivingSide::Unknown || c.powerPlugTypes);
             QCOMPARE(uint(c.powerPlugTypes) & ~0x3fffu, 0u);
             QCOMPARE(c.reserved, uint8_t(0));
             if (i > 0) {

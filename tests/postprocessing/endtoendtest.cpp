@@ -1,8 +1,12 @@
 // Extraction followed by post-processing, as an application runs them: a boarding-pass PDF, the
-// stations of a UIC ticket, and a mail whose confirmation and attached ticket describe one trip.
+// stations of a UIC ticket, a mail whose confirmation and attached ticket describe one trip, and
+// reservations marked up with schema.org's own car and taxi types.
 #include "postprocessing/extractorpostprocessor.h"
 
+#include "datamodel/extractorvalidator.h"
 #include "datamodel/jsonlddocument.h"
+#include "datamodel/rentalcar.h"
+#include "datamodel/taxi.h"
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "reservationfixtures.h"
@@ -140,6 +144,71 @@ private Q_SLOTS:
         QCOMPARE(trip.departureStation().identifier(), QStringLiteral("uic:8503000"));
         QCOMPARE(trip.departureStation().address().addressCountry(), QStringLiteral("CH"));
         QVERIFY(trip.arrivalStation().geo().isValid());
+    }
+
+    // Markup as schema.org's vocabulary describes these reservations, with its own types for what they are for
+    // (single quotes stand for double ones).
+    void testVocabularyTypes_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<QString>("reservationType");
+        QTest::addColumn<QString>("forType");
+        QTest::addColumn<QString>("forName");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDateTime>("pickupTime");
+        QTest::newRow("rental car") << QByteArray(
+            "{ "
+            "'@context': 'http://schema.org', '@type': 'RentalCarReservation', "
+            "'reservationId': 'RC4711', 'reservationStatus': 'http://schema.org/ReservationConfirmed', "
+            "'underName': { '@type': 'Person', 'name': 'Erika Mustermann' }, "
+            "'reservationFor': { '@type': 'Car', 'name': 'Compact, manual', 'model': 'Golf', "
+            "'brand': { '@type': 'Brand', 'name': 'Volkswagen' } }, "
+            "'provider': { '@type': 'Organization', 'name': 'Example Car Rental' }, "
+            "'pickupLocation': { '@type': 'Place', 'name': 'Example Car Rental Hamburg Airport', "
+            "'address': { '@type': 'PostalAddress', 'streetAddress': 'Flughafenstr. 1', "
+            "'addressLocality': 'Hamburg', 'postalCode': '22335', 'addressCountry': 'DE' } }, "
+            "'pickupTime': '2024-07-01T09:00:00+02:00', "
+            "'dropoffLocation': { '@type': 'Place', 'name': 'Example Car Rental Berlin Central Station', "
+            "'address': { '@type': 'PostalAddress', 'addressLocality': 'Berlin', 'addressCountry': 'DE' } }, "
+            "'dropoffTime': '2024-07-05T18:00:00+02:00' "
+            "} ") << QStringLiteral("RentalCarReservation")
+                                    << QStringLiteral("RentalCar") << QStringLiteral("Compact, manual")
+                                    << QStringLiteral("RC4711")
+                                    << QDateTime({ 2024, 7, 1 }, { 9, 0 }, Qt::OffsetFromUTC, 7200);
+        QTest::newRow("taxi") << QByteArray(
+            "{ "
+            "'@context': 'http://schema.org', '@type': 'TaxiReservation', "
+            "'reservationId': 'TX0815', 'reservationStatus': 'http://schema.org/ReservationConfirmed', "
+            "'underName': { '@type': 'Person', 'name': 'Erika Mustermann' }, "
+            "'reservationFor': { '@type': 'TaxiService', 'name': 'Airport shuttle', "
+            "'provider': { '@type': 'Organization', 'name': 'Example Taxi' } }, "
+            "'pickupLocation': { '@type': 'Place', 'name': 'Hotel Example', "
+            "'address': { '@type': 'PostalAddress', 'streetAddress': 'Hauptstr. 5', "
+            "'addressLocality': 'Hamburg', 'addressCountry': 'DE' } }, "
+            "'pickupTime': '2024-07-01T07:30:00+02:00' "
+            "} ") << QStringLiteral("TaxiReservation")
+                              << QStringLiteral("Taxi") << QStringLiteral("Airport shuttle") << QStringLiteral("TX0815")
+                              << QDateTime({ 2024, 7, 1 }, { 7, 30 }, Qt::OffsetFromUTC, 7200);
+    }
+    void testVocabularyTypes()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(QString, reservationType);
+        QFETCH(QString, forType);
+        QFETCH(QString, forName);
+        QFETCH(QString, number);
+        QFETCH(QDateTime, pickupTime);
+        const auto result = extractAndPostprocess(markup.replace('\'', '"'), QStringLiteral("reservation.jsonld"));
+        QCOMPARE(result.size(), 1);
+        const ExtractorValidator validator;
+        QVERIFY(validator.isValidElement(result.at(0)));
+        const auto json = JsonLdDocument::toJson(result.at(0));
+        QCOMPARE(json.value(QLatin1String("@type")).toString(), reservationType);
+        QCOMPARE(json.value(QLatin1String("reservationNumber")).toString(), number);
+        const auto reservationFor = json.value(QLatin1String("reservationFor")).toObject();
+        QCOMPARE(reservationFor.value(QLatin1String("@type")).toString(), forType);
+        QCOMPARE(reservationFor.value(QLatin1String("name")).toString(), forName);
+        QCOMPARE(JsonLdDocument::readProperty(result.at(0), "pickupTime").toDateTime(), pickupTime);
     }
 };
 

@@ -261,7 +261,7 @@ QByteArray uicBarcode()
     t.documents.push_back(fcbDocument(r));
     Uic9183Message m;
     m.signerCompanyCode = "1184";
-    m.payload = uic9183Record("U_FLEX", 3, fcbContent(t));
+    m.payload = uic9183Record("U_FLEX", 13, fcbContent(t));
     return buildUic9183(m);
 }
 

@@ -40,7 +40,7 @@ QByteArray flexRecord(const std::vector<FcbDocument> &documents)
     ticket.issuingDay = 121;
     ticket.issuingTime = 600;
     ticket.documents = documents;
-    return uic9183Record("U_FLEX", 3, fcbContent(ticket));
+    return uic9183Record("U_FLEX", 13, fcbContent(ticket));
 }
 
 std::vector<FcbDocument> openTicket(int from, int to, const QString &fromName, const QString &toName)

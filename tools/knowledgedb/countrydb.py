@@ -36,11 +36,23 @@ PLUG_GAPS = {
     'VI': 'A, B',
 }
 
+# Plug types the residential-power set gets wrong, mended only where beyond doubt: South Africa's
+# small round-pin plug (SANS 164-1's 5 A size) is D, which the set lists as F.
+PLUG_FIXES = {
+    'ZA': 'C, D, M, N',
+}
+
 DRIVING_SIDE = {'left': 'Left', 'right': 'Right'}
 
 # Driving sides the REST Countries set gets wrong, mended only where beyond doubt:
 # the US Virgin Islands drive on the left (the set copies the right of the mainland).
+# None leaves a side unknown: for Western Sahara, the Northern Mariana Islands and Palestine the set
+# gives the side of a neighbouring or administering country without a source of its own, and a wrong
+# side is worse for a traveller than none; their rows stay, with the side unknown.
 DRIVING_SIDE_FIXES = {
+    'EH': None,
+    'MP': None,
+    'PS': None,
     'VI': 'Left',
 }
 
@@ -81,6 +93,13 @@ def load_countries(data_dir):
             common.fail('plug gap for %s, which has data of its own' % cc)
         countries[cc]['plugs'] = parse_plugs(plugs, cc)
 
+    for cc, plugs in PLUG_FIXES.items():
+        if cc not in countries or not countries[cc]['plugs']:
+            common.fail('plug fix for %s, which has no data to mend' % cc)
+        if countries[cc]['plugs'] == parse_plugs(plugs, cc):
+            common.fail('plug fix for %s, which the data now has right' % cc)
+        countries[cc]['plugs'] = parse_plugs(plugs, cc)
+
     for cc, side in DRIVING_SIDE_FIXES.items():
         if cc not in countries:
             common.fail('driving side fix for unknown country ' + cc)
@@ -88,7 +107,7 @@ def load_countries(data_dir):
             common.fail('driving side fix for %s, which the data now has right' % cc)
         countries[cc]['side'] = side
 
-    return {cc: c for cc, c in countries.items() if c['side'] or c['plugs']}
+    return {cc: c for cc, c in countries.items() if c['side'] or c['plugs'] or cc in DRIVING_SIDE_FIXES}
 
 
 def generate(data_dir):

@@ -8,12 +8,21 @@ using namespace Orvane::Fcb;
 
 namespace {
 const bool typesRegistered = registerMetaTypes<UicRailTicketData>();
+
+// The types here are those of the format's version 1.3. Other versions lay the same components out differently
+// and would decode without error into wrong values, so they are not decoded at all.
+constexpr int SupportedRecordVersion = 13;
 } // namespace
 
 UicRailTicketData::UicRailTicketData(const Uic9183Block &block)
     : m_block(block)
 {
     if (block.isNull()) {
+        return;
+    }
+    if (block.version() != SupportedRecordVersion) {
+        qCWarning(logCategory).noquote() << "Unsupported U_FLEX record version:" << QByteArray(block.name() + 6, 2);
+        m_block = {};
         return;
     }
     UPERDecoder decoder(BitArrayView(block.content(), uint64_t(block.contentSize())));

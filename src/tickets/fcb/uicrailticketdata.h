@@ -12,7 +12,8 @@ namespace Fcb {
 
 /// The flexible-content record "U_FLEX": the root of the decoded tree.
 ///
-/// Valid only when the whole payload decoded without error; the block's version is not looked at.
+/// Valid only for a record of version "13" whose whole payload decoded without error; a record of another version
+/// is not decoded.
 class ORVANE_EXPORT UicRailTicketData : public ExtensibleSequence<4>
 {
     Q_GADGET
@@ -27,7 +28,8 @@ public:
 
     /// Invalid, with every member at its default.
     UicRailTicketData() = default;
-    /// Decodes the content of @p block; logs the last decoding error, which makes the root invalid.
+    /// Decodes the content of @p block; logs a version other than "13" or the last decoding error, either of which
+    /// makes the root invalid.
     explicit UicRailTicketData(const Uic9183Block &block);
 
     void decode(UPERDecoder &decoder);

@@ -55,24 +55,204 @@ void setTimes(TrainTrip &trip, const QDateTime &departure, const QDateTime &arri
     }
 }
 
+// What every reservation of one message shares, and the reservations built so far.
 class ResultBuilder
 {
 public:
-    ResultBuilder() { m_validator.setAcceptedTypes({ &TrainTrip::staticMetaObject }); }
-    void add(TrainReservation &res, const TrainTrip &trip, const Ticket &ticket)
+    explicit ResultBuilder(const Uic9183Parser &parser)
+        : m_parser(parser)
     {
-        if (!m_validator.isValidElement(QVariant::fromValue(trip))) {
-            return;
+        m_validator.setAcceptedTypes({ &TrainTrip::staticMetaObject });
+        m_ticket.setName(parser.name());
+        m_ticket.setTicketToken(QLatin1String("aztecbin:") + QString::fromLatin1(parser.rawData().toBase64()));
+        const auto seatingType = parser.seatingType();
+        if (!seatingType.isEmpty()) {
+            m_seat.setSeatingType(seatingType);
         }
-        res.setReservationFor(QVariant::fromValue(trip));
-        res.setReservedTicket(QVariant::fromValue(ticket));
-        m_results.push_back(QVariant::fromValue(res));
+        m_reservation.setReservationNumber(parser.pnr());
+        m_reservation.setUnderName(QVariant::fromValue(parser.person()));
+        m_issuer = parser.issuer();
     }
-    QVector<QVariant> m_results;
+
+    void addRct2Trips();
+    void addFcbDocuments();
+    QVector<QVariant> takeResults();
 
 private:
+    void addFcbReservation(const Fcb::ReservationData &r, const QDateTime &issued);
+    void addFcbOpenTicket(const Fcb::OpenTicketData &o, const QDateTime &issued);
+    Ticket plainTicket();
+    TrainTrip newTrip() const
+    {
+        TrainTrip trip;
+        trip.setProvider(m_issuer);
+        return trip;
+    }
+    bool add(const TrainTrip &trip, const Ticket &ticket)
+    {
+        if (!m_validator.isValidElement(QVariant::fromValue(trip))) {
+            return false;
+        }
+        m_reservation.setReservationFor(QVariant::fromValue(trip));
+        m_reservation.setReservedTicket(QVariant::fromValue(ticket));
+        m_results.push_back(QVariant::fromValue(m_reservation));
+        return true;
+    }
+
+    const Uic9183Parser &m_parser;
+    Organization m_issuer;
+    Ticket m_ticket;
+    Seat m_seat;
+    TrainReservation m_reservation;
     ExtractorValidator m_validator;
+    QVector<QVariant> m_results;
 };
+
+// The printed layout: the outbound trip and, for plain transport tickets, the return trip.
+void ResultBuilder::addRct2Trips()
+{
+    const auto rct2 = m_parser.rct2Ticket();
+    if (!rct2.isValid()) {
+        return;
+    }
+    const auto type = rct2.type();
+    if (type == Rct2Ticket::RailPass || type == Rct2Ticket::Unknown) {
+        return;
+    }
+    auto outbound = newTrip();
+    if (type == Rct2Ticket::TransportReservation || type == Rct2Ticket::Reservation) {
+        outbound.setTrainNumber(rct2.trainNumber());
+        m_seat.setSeatSection(rct2.coachNumber());
+        m_seat.setSeatNumber(rct2.seatNumber());
+    }
+    outbound.setDepartureStation(m_parser.outboundDepartureStation());
+    outbound.setArrivalStation(m_parser.outboundArrivalStation());
+    const auto departure = rct2.outboundDepartureTime();
+    outbound.setDepartureDay(departure.isValid() ? departure.date() : rct2.firstDayOfValidity());
+    setTimes(outbound, departure, rct2.outboundArrivalTime());
+
+    TrainTrip back;
+    const auto returnDeparture = m_parser.returnDepartureStation();
+    if (type == Rct2Ticket::Transport && !returnDeparture.name().isEmpty()) {
+        back = newTrip();
+        back.setDepartureStation(returnDeparture);
+        back.setArrivalStation(m_parser.returnArrivalStation());
+        const auto departure = rct2.returnDepartureTime();
+        back.setDepartureDay(departure.isValid() ? departure.date() : rct2.firstDayOfValidity());
+        setTimes(back, departure, rct2.returnArrivalTime());
+    }
+    if (type == Rct2Ticket::Upgrade) {
+        m_ticket.setName(TicketTexts::upgrade());
+    } else if (type == Rct2Ticket::Reservation) {
+        m_ticket.setName(TicketTexts::reservation());
+    }
+    m_ticket.setTicketedSeat(m_seat);
+    add(outbound, m_ticket);
+    add(back, m_ticket);
+}
+
+// The flexible content: one trip per reservation, per train link of an open ticket, or per open ticket.
+void ResultBuilder::addFcbDocuments()
+{
+    const auto fcb = m_parser.flexibleContent();
+    if (!fcb.isValid()) {
+        return;
+    }
+    const auto issued = fcb.issuingDetail.issueingDateTime();
+    for (const auto &doc : fcb.transportDocument) {
+        if (doc.ticket.userType() == qMetaTypeId<Fcb::ReservationData>()) {
+            addFcbReservation(*static_cast<const Fcb::ReservationData *>(doc.ticket.constData()), issued);
+        } else if (doc.ticket.userType() == qMetaTypeId<Fcb::OpenTicketData>()) {
+            addFcbOpenTicket(*static_cast<const Fcb::OpenTicketData *>(doc.ticket.constData()), issued);
+        }
+    }
+}
+
+void ResultBuilder::addFcbReservation(const Fcb::ReservationData &r, const QDateTime &issued)
+{
+    auto trip = newTrip();
+    trip.setDepartureStation(fcbStation(
+        r.fromStationNameUTF8, r.stationCodeTable, r.fromStationNum, r.fromStationIA5, r.fromStationNumIsSet()));
+    trip.setArrivalStation(
+        fcbStation(r.toStationNameUTF8, r.stationCodeTable, r.toStationNum, r.toStationIA5, r.toStationNumIsSet()));
+    trip.setDepartureTime(r.departureDateTime(issued));
+    trip.setArrivalTime(r.arrivalDateTime(issued));
+    trip.setTrainNumber(r.serviceBrandAbrUTF8 + QLatin1Char(' ')
+        + (r.trainNumIsSet() ? QString::number(r.trainNum) : QString::fromUtf8(r.trainIA5)));
+
+    Seat seat;
+    seat.setSeatingType(Uic9183FcbUtil::fcbClassCodeToString(r.classCode));
+    if (r.placesIsSet()) {
+        seat.setSeatSection(QString::fromUtf8(r.places.coach));
+        QStringList places;
+        for (const auto &place : r.places.placeIA5) {
+            places.push_back(QString::fromUtf8(place));
+        }
+        for (const auto place : r.places.placeNum) {
+            places.push_back(QString::number(place));
+        }
+        seat.setSeatNumber(places.join(QLatin1String(", ")));
+    }
+    auto ticket = m_ticket;
+    ticket.setTicketedSeat(seat);
+    m_reservation.setProgramMembershipUsed(membershipOf(r.tariffs));
+    add(trip, ticket);
+}
+
+void ResultBuilder::addFcbOpenTicket(const Fcb::OpenTicketData &o, const QDateTime &issued)
+{
+    Seat seat;
+    seat.setSeatingType(Uic9183FcbUtil::fcbClassCodeToString(o.classCode));
+    auto ticket = m_ticket;
+    ticket.setTicketedSeat(seat);
+    m_reservation.setProgramMembershipUsed(membershipOf(o.tariffs));
+
+    bool added = false;
+    for (const auto &region : o.validRegion) {
+        if (region.value.userType() != qMetaTypeId<Fcb::TrainLinkType>()) {
+            continue;
+        }
+        const auto &link = *static_cast<const Fcb::TrainLinkType *>(region.value.constData());
+        auto trip = newTrip();
+        TrainStation from;
+        from.setName(link.fromStationNameUTF8);
+        TrainStation to;
+        to.setName(link.toStationNameUTF8);
+        trip.setDepartureStation(from);
+        trip.setArrivalStation(to);
+        trip.setDepartureTime(link.departureDateTime(issued));
+        trip.setTrainNumber(link.trainNumIsSet() ? QString::number(link.trainNum) : QString::fromUtf8(link.trainIA5));
+        added |= add(trip, ticket);
+    }
+    if (!added) {
+        auto trip = newTrip();
+        trip.setDepartureStation(m_parser.outboundDepartureStation());
+        trip.setArrivalStation(m_parser.outboundArrivalStation());
+        trip.setDepartureDay(o.validFrom(issued).date());
+        add(trip, ticket);
+    }
+}
+
+// Without a usable trip, the ticket itself with what the message says about it.
+Ticket ResultBuilder::plainTicket()
+{
+    auto ticket = m_ticket;
+    ticket.setTicketedSeat(m_seat);
+    ticket.setIssuedBy(m_issuer);
+    ticket.setTicketNumber(m_parser.pnr());
+    ticket.setUnderName(m_parser.person());
+    ticket.setValidFrom(m_parser.validFrom());
+    ticket.setValidUntil(m_parser.validUntil());
+    return ticket;
+}
+
+QVector<QVariant> ResultBuilder::takeResults()
+{
+    if (m_results.isEmpty()) {
+        return { QVariant::fromValue(plainTicket()) };
+    }
+    return std::move(m_results);
+}
 } // namespace
 
 Uic9183DocumentProcessor::Uic9183DocumentProcessor()
@@ -105,12 +285,12 @@ void Uic9183DocumentProcessor::addChildNodes(ExtractorDocumentNode &node, const 
         return;
     }
     const auto parser = node.content().value<Uic9183Parser>();
-    const Fcb::UicRailTicketData fcb(parser.findBlock(Fcb::UicRailTicketData::RecordId));
+    const auto fcb = parser.flexibleContent();
     if (fcb.isValid()) {
         node.setContextDateTime(fcb.issuingDetail.issueingDateTime());
         return;
     }
-    const Uic9183Head head(parser.findBlock(Uic9183Head::RecordId));
+    const auto head = parser.block(QLatin1String(Uic9183Head::RecordId)).value<Uic9183Head>();
     if (head.isValid()) {
         node.setContextDateTime(head.issuingDateTime());
     }
@@ -120,141 +300,8 @@ void Uic9183DocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, con
 {
     Q_UNUSED(engine)
     const auto parser = node.content().value<Uic9183Parser>();
-
-    Ticket ticket;
-    ticket.setName(parser.name());
-    ticket.setTicketToken(QLatin1String("aztecbin:") + QString::fromLatin1(parser.rawData().toBase64()));
-    Seat seat;
-    const auto seatingType = parser.seatingType();
-    if (!seatingType.isEmpty()) {
-        seat.setSeatingType(seatingType);
-    }
-    TrainReservation res;
-    res.setReservationNumber(parser.pnr());
-    res.setUnderName(QVariant::fromValue(parser.person()));
-    const auto issuer = parser.issuer();
-    ResultBuilder results;
-
-    const auto rct2 = parser.rct2Ticket();
-    if (rct2.isValid()) {
-        TrainTrip outbound;
-        TrainTrip back;
-        outbound.setProvider(issuer);
-        const auto type = rct2.type();
-        if (type == Rct2Ticket::TransportReservation || type == Rct2Ticket::Reservation) {
-            outbound.setTrainNumber(rct2.trainNumber());
-            seat.setSeatSection(rct2.coachNumber());
-            seat.setSeatNumber(rct2.seatNumber());
-        }
-        if (type != Rct2Ticket::RailPass && type != Rct2Ticket::Unknown) {
-            outbound.setDepartureStation(parser.outboundDepartureStation());
-            outbound.setArrivalStation(parser.outboundArrivalStation());
-            const auto departure = rct2.outboundDepartureTime();
-            outbound.setDepartureDay(departure.isValid() ? departure.date() : rct2.firstDayOfValidity());
-            setTimes(outbound, departure, rct2.outboundArrivalTime());
-
-            const auto returnDeparture = parser.returnDepartureStation();
-            if (type == Rct2Ticket::Transport && !returnDeparture.name().isEmpty()) {
-                back.setProvider(issuer);
-                back.setDepartureStation(returnDeparture);
-                back.setArrivalStation(parser.returnArrivalStation());
-                const auto departure = rct2.returnDepartureTime();
-                back.setDepartureDay(departure.isValid() ? departure.date() : rct2.firstDayOfValidity());
-                setTimes(back, departure, rct2.returnArrivalTime());
-            }
-            if (type == Rct2Ticket::Upgrade) {
-                ticket.setName(TicketTexts::upgrade());
-            } else if (type == Rct2Ticket::Reservation) {
-                ticket.setName(TicketTexts::reservation());
-            }
-            ticket.setTicketedSeat(seat);
-            results.add(res, outbound, ticket);
-            results.add(res, back, ticket);
-        }
-    }
-
-    const Fcb::UicRailTicketData fcb(parser.findBlock(Fcb::UicRailTicketData::RecordId));
-    if (fcb.isValid()) {
-        const auto issued = fcb.issuingDetail.issueingDateTime();
-        for (const auto &doc : fcb.transportDocument) {
-            if (doc.ticket.userType() == qMetaTypeId<Fcb::ReservationData>()) {
-                const auto r = doc.ticket.value<Fcb::ReservationData>();
-                TrainTrip trip;
-                trip.setProvider(issuer);
-                trip.setDepartureStation(fcbStation(r.fromStationNameUTF8, r.stationCodeTable, r.fromStationNum,
-                    r.fromStationIA5, r.fromStationNumIsSet()));
-                trip.setArrivalStation(fcbStation(
-                    r.toStationNameUTF8, r.stationCodeTable, r.toStationNum, r.toStationIA5, r.toStationNumIsSet()));
-                trip.setDepartureTime(r.departureDateTime(issued));
-                trip.setArrivalTime(r.arrivalDateTime(issued));
-                trip.setTrainNumber(r.serviceBrandAbrUTF8 + QLatin1Char(' ')
-                    + (r.trainNumIsSet() ? QString::number(r.trainNum) : QString::fromUtf8(r.trainIA5)));
-
-                Seat fcbSeat;
-                fcbSeat.setSeatingType(Uic9183FcbUtil::fcbClassCodeToString(r.classCode));
-                if (r.placesIsSet()) {
-                    fcbSeat.setSeatSection(QString::fromUtf8(r.places.coach));
-                    QStringList places;
-                    for (const auto &place : r.places.placeIA5) {
-                        places.push_back(QString::fromUtf8(place));
-                    }
-                    for (const auto place : r.places.placeNum) {
-                        places.push_back(QString::number(place));
-                    }
-                    fcbSeat.setSeatNumber(places.join(QLatin1String(", ")));
-                }
-                auto fcbTicket = ticket;
-                fcbTicket.setTicketedSeat(fcbSeat);
-                res.setProgramMembershipUsed(membershipOf(r.tariffs));
-                results.add(res, trip, fcbTicket);
-            } else if (doc.ticket.userType() == qMetaTypeId<Fcb::OpenTicketData>()) {
-                const auto o = doc.ticket.value<Fcb::OpenTicketData>();
-                Seat fcbSeat;
-                fcbSeat.setSeatingType(Uic9183FcbUtil::fcbClassCodeToString(o.classCode));
-                auto fcbTicket = ticket;
-                fcbTicket.setTicketedSeat(fcbSeat);
-                res.setProgramMembershipUsed(membershipOf(o.tariffs));
-
-                const auto before = results.m_results.size();
-                for (const auto &region : o.validRegion) {
-                    if (region.value.userType() != qMetaTypeId<Fcb::TrainLinkType>()) {
-                        continue;
-                    }
-                    const auto link = region.value.value<Fcb::TrainLinkType>();
-                    TrainTrip trip;
-                    trip.setProvider(issuer);
-                    TrainStation from;
-                    from.setName(link.fromStationNameUTF8);
-                    TrainStation to;
-                    to.setName(link.toStationNameUTF8);
-                    trip.setDepartureStation(from);
-                    trip.setArrivalStation(to);
-                    trip.setDepartureTime(link.departureDateTime(issued));
-                    trip.setTrainNumber(
-                        link.trainNumIsSet() ? QString::number(link.trainNum) : QString::fromUtf8(link.trainIA5));
-                    results.add(res, trip, fcbTicket);
-                }
-                if (results.m_results.size() == before) {
-                    TrainTrip trip;
-                    trip.setProvider(issuer);
-                    trip.setDepartureStation(parser.outboundDepartureStation());
-                    trip.setArrivalStation(parser.outboundArrivalStation());
-                    trip.setDepartureDay(o.validFrom(issued).date());
-                    results.add(res, trip, fcbTicket);
-                }
-            }
-        }
-    }
-
-    if (!results.m_results.isEmpty()) {
-        node.addResult(ExtractorResult(results.m_results));
-        return;
-    }
-    ticket.setTicketedSeat(seat);
-    ticket.setIssuedBy(issuer);
-    ticket.setTicketNumber(parser.pnr());
-    ticket.setUnderName(parser.person());
-    ticket.setValidFrom(parser.validFrom());
-    ticket.setValidUntil(parser.validUntil());
-    node.addResult(ExtractorResult(QVector<QVariant> { QVariant::fromValue(ticket) }));
+    ResultBuilder builder(parser);
+    builder.addRct2Trips();
+    builder.addFcbDocuments();
+    node.addResult(ExtractorResult(builder.takeResults()));
 }

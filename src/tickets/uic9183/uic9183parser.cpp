@@ -119,8 +119,7 @@ Uic9183Parser &Uic9183Parser::operator=(const Uic9183Parser &) = default;
 
 void Uic9183Parser::parse(const QByteArray &data)
 {
-    d->data.clear();
-    d->payload.clear();
+    d->clear();
 
     const Uic9183Header header(data);
     if (!header.isValid()) {
@@ -190,20 +189,44 @@ bool Uic9183Parser::maybeUic9183(const QByteArray &data)
 }
 
 namespace {
-template <typename T> T recordOf(const Uic9183Parser &parser)
+// The record in @p slot, looked up and decoded on the first call after a parse.
+template <typename T> const T &cached(std::optional<T> &slot, const Uic9183Parser &parser)
 {
-    return T(parser.findBlock(T::RecordId));
-}
-
-Fcb::UicRailTicketData fcbOf(const Uic9183Parser &parser)
-{
-    return recordOf<Fcb::UicRailTicketData>(parser);
+    if (!slot) {
+        slot.emplace(parser.findBlock(T::RecordId));
+    }
+    return *slot;
 }
 } // namespace
 
+const Uic9183Head &Uic9183Parser::headRecord() const
+{
+    return cached(d->head, *this);
+}
+
+const Uic9183TicketLayout &Uic9183Parser::layoutRecord() const
+{
+    return cached(d->layout, *this);
+}
+
+const Fcb::UicRailTicketData &Uic9183Parser::fcbRecord() const
+{
+    return cached(d->fcb, *this);
+}
+
+const Vendor0080BLBlock &Uic9183Parser::vendor0080BLRecord() const
+{
+    return cached(d->vendor0080BL, *this);
+}
+
+Fcb::UicRailTicketData Uic9183Parser::flexibleContent() const
+{
+    return fcbRecord();
+}
+
 QString Uic9183Parser::pnr() const
 {
-    const auto head = recordOf<Uic9183Head>(*this);
+    const auto &head = headRecord();
     if (head.isValid()) {
         const auto key = head.ticketKey().trimmed();
         switch (head.issuerCompanyCodeNumeric()) {
@@ -226,7 +249,7 @@ QString Uic9183Parser::pnr() const
             return key;
         }
     }
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     if (fcb.isValid()) {
         if (!fcb.issuingDetail.issuerPNR.isEmpty()) {
             return Uic9183FcbUtil::ia5ToString(fcb.issuingDetail.issuerPNR);
@@ -249,7 +272,7 @@ QString Uic9183Parser::pnr() const
 
 QString Uic9183Parser::name() const
 {
-    const auto doc = firstDocument(fcbOf(*this));
+    const auto doc = firstDocument(fcbRecord());
     if (doc.isValid()) {
         const auto name
             = doc.visit([](const auto &t) { return t.tariffs.isEmpty() ? QString() : t.tariffs.first().tariffDesc; });
@@ -257,7 +280,7 @@ QString Uic9183Parser::name() const
             return name;
         }
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    const auto &bl = vendor0080BLRecord();
     if (bl.isValid()) {
         bool found = false;
         const auto text = subBlockText(bl, "001", &found);
@@ -274,11 +297,11 @@ QString Uic9183Parser::name() const
 
 QString Uic9183Parser::carrierId() const
 {
-    const auto head = recordOf<Uic9183Head>(*this);
+    const auto &head = headRecord();
     if (head.isValid()) {
         return head.issuerCompanyCodeString();
     }
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     if (fcb.isValid()) {
         if (fcb.issuingDetail.issuerNumIsSet()) {
             return QString::number(fcb.issuingDetail.issuerNum);
@@ -294,7 +317,7 @@ Organization Uic9183Parser::issuer() const
 {
     Organization org;
     org.setIdentifier(QLatin1String("uic:") + carrierId());
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     if (fcb.isValid() && fcb.issuingDetail.issuerNameIsSet()) {
         org.setName(fcb.issuingDetail.issuerName);
     }
@@ -303,7 +326,7 @@ Organization Uic9183Parser::issuer() const
 
 QDateTime Uic9183Parser::validFrom() const
 {
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     const auto doc = firstDocument(fcb);
     if (doc.isValid()) {
         const auto issued = fcb.issuingDetail.issueingDateTime();
@@ -315,7 +338,7 @@ QDateTime Uic9183Parser::validFrom() const
         }
         return doc.as<Fcb::PassData>().validFrom(issued);
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    const auto &bl = vendor0080BLRecord();
     if (bl.isValid() && bl.orderBlockCount() == 1) {
         return QDateTime(bl.orderBlock(0).validFrom(), QTime(0, 0));
     }
@@ -323,10 +346,9 @@ QDateTime Uic9183Parser::validFrom() const
     if (dt.isValid()) {
         return dt;
     }
-    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    const auto &ut = cached(d->vendor1154UT, *this);
     if (ut.isValid()) {
         const auto sub = ut.findSubBlock("OD");
-        qDebug() << (sub.isNull() ? QString() : sub.toString());
         if (!sub.isNull()) {
             return QDateTime::fromString(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
         }
@@ -348,7 +370,7 @@ QDateTime Uic9183Parser::validFrom() const
 
 QDateTime Uic9183Parser::validUntil() const
 {
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     const auto doc = firstDocument(fcb);
     if (doc.isValid()) {
         const auto issued = fcb.issuingDetail.issueingDateTime();
@@ -360,7 +382,7 @@ QDateTime Uic9183Parser::validUntil() const
         }
         return doc.as<Fcb::PassData>().validUntil(issued);
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    const auto &bl = vendor0080BLRecord();
     if (bl.isValid() && bl.orderBlockCount() == 1) {
         return QDateTime(bl.orderBlock(0).validTo(), QTime(23, 59, 59));
     }
@@ -368,7 +390,7 @@ QDateTime Uic9183Parser::validUntil() const
     if (dt.isValid()) {
         return dt;
     }
-    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    const auto &ut = cached(d->vendor1154UT, *this);
     if (ut.isValid()) {
         const auto sub = ut.findSubBlock("DO");
         if (!sub.isNull()) {
@@ -389,7 +411,7 @@ QDateTime Uic9183Parser::validUntil() const
 
 Person Uic9183Parser::person() const
 {
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     if (fcb.isValid() && fcb.travelerDetailIsSet() && fcb.travelerDetail.traveler.size() == 1) {
         const auto &traveler = fcb.travelerDetail.traveler.first();
         if (traveler.firstNameIsSet() || traveler.lastNameIsSet()) {
@@ -399,7 +421,7 @@ Person Uic9183Parser::person() const
             return p;
         }
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    const auto &bl = vendor0080BLRecord();
     if (bl.isValid()) {
         bool found = false;
         const auto names = subBlockText(bl, "028", &found);
@@ -417,7 +439,7 @@ Person Uic9183Parser::person() const
             return p;
         }
     }
-    const auto ut = recordOf<Vendor1154UTBlock>(*this);
+    const auto &ut = cached(d->vendor1154UT, *this);
     if (ut.isValid()) {
         const auto sub = ut.findSubBlock("KJ");
         if (!sub.isNull()) {
@@ -438,18 +460,11 @@ Person Uic9183Parser::person() const
 namespace {
 enum class End { Departure, Arrival };
 
-// The records a station is read from, looked up once for each property read.
+// The records a station is read from.
 struct StationSources
 {
-    explicit StationSources(const Uic9183Parser &parser)
-        : rct2(parser.rct2Ticket())
-        , bl(recordOf<Vendor0080BLBlock>(parser))
-        , fcb(fcbOf(parser))
-        , doc(firstDocument(fcb))
-    { }
     Rct2Ticket rct2;
-    Vendor0080BLBlock bl;
-    Fcb::UicRailTicketData fcb;
+    const Vendor0080BLBlock &bl;
     FirstDocument doc;
 };
 
@@ -538,34 +553,34 @@ TrainStation returnStation(const StationSources &sources, End end)
 
 TrainStation Uic9183Parser::outboundDepartureStation() const
 {
-    return outboundStation(StationSources(*this), End::Departure);
+    return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
 }
 
 TrainStation Uic9183Parser::outboundArrivalStation() const
 {
-    return outboundStation(StationSources(*this), End::Arrival);
+    return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
 }
 
 TrainStation Uic9183Parser::returnDepartureStation() const
 {
-    return returnStation(StationSources(*this), End::Departure);
+    return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
 }
 
 TrainStation Uic9183Parser::returnArrivalStation() const
 {
-    return returnStation(StationSources(*this), End::Arrival);
+    return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
 }
 
 QString Uic9183Parser::seatingType() const
 {
-    const auto fcb = fcbOf(*this);
+    const auto &fcb = fcbRecord();
     if (fcb.isValid() && fcb.transportDocument.size() == 1) {
         const auto doc = firstDocument(fcb);
         if (doc.isValid()) {
             return doc.visit([](const auto &t) { return Uic9183FcbUtil::fcbClassCodeToString(t.classCode); });
         }
     }
-    const auto bl = recordOf<Vendor0080BLBlock>(*this);
+    const auto &bl = vendor0080BLRecord();
     if (bl.isValid()) {
         bool found = false;
         const auto text = subBlockText(bl, "014", &found);
@@ -582,7 +597,7 @@ QString Uic9183Parser::seatingType() const
 
 Uic9183TicketLayout Uic9183Parser::ticketLayout() const
 {
-    return recordOf<Uic9183TicketLayout>(*this);
+    return layoutRecord();
 }
 
 QVariant Uic9183Parser::ticketLayoutVariant() const
@@ -593,7 +608,8 @@ QVariant Uic9183Parser::ticketLayoutVariant() const
 
 Rct2Ticket Uic9183Parser::rct2Ticket() const
 {
-    Rct2Ticket rct2(ticketLayout());
+    // A new one for each caller: a context date set on it must not reach the next reader.
+    Rct2Ticket rct2(layoutRecord());
     rct2.setContextHead(findBlock(Uic9183Head::RecordId));
     return rct2;
 }
@@ -605,9 +621,8 @@ QVariant Uic9183Parser::rct2TicketVariant() const
 }
 
 namespace {
-template <typename T> QVariant typedBlock(const Uic9183Parser &parser)
+template <typename T> QVariant typedBlock(const T &record)
 {
-    const auto record = recordOf<T>(parser);
     return record.isValid() ? QVariant::fromValue(record) : QVariant();
 }
 } // namespace
@@ -618,22 +633,22 @@ QVariant Uic9183Parser::block(const QString &name) const
         return {};
     }
     if (name == QLatin1String(Uic9183Head::RecordId)) {
-        return typedBlock<Uic9183Head>(*this);
+        return typedBlock(headRecord());
     }
     if (name == QLatin1String(Uic9183TicketLayout::RecordId)) {
-        return typedBlock<Uic9183TicketLayout>(*this);
+        return typedBlock(layoutRecord());
     }
     if (name == QLatin1String(Fcb::UicRailTicketData::RecordId)) {
-        return typedBlock<Fcb::UicRailTicketData>(*this);
+        return typedBlock(fcbRecord());
     }
     if (name == QLatin1String(Vendor0080BLBlock::RecordId)) {
-        return typedBlock<Vendor0080BLBlock>(*this);
+        return typedBlock(vendor0080BLRecord());
     }
     if (name == QLatin1String(Vendor0080VUBlock::RecordId)) {
-        return typedBlock<Vendor0080VUBlock>(*this);
+        return typedBlock(cached(d->vendor0080VU, *this));
     }
     if (name == QLatin1String(Vendor1154UTBlock::RecordId)) {
-        return typedBlock<Vendor1154UTBlock>(*this);
+        return typedBlock(cached(d->vendor1154UT, *this));
     }
     return QVariant::fromValue(findBlock(name.toUtf8().constData()));
 }

@@ -16,7 +16,12 @@
 
 namespace Orvane {
 
+namespace Fcb {
+class UicRailTicketData;
+}
+class Uic9183Head;
 class Uic9183ParserPrivate;
+class Vendor0080BLBlock;
 
 /// A UIC 918.3 ticket message: its outer header and the record blocks of its inflated payload.
 ///
@@ -62,8 +67,11 @@ public:
     /// The first block whose id is the first 6 characters of @p id; the walk stops at the first broken block.
     Uic9183Block findBlock(const char *id) const;
 
+    /// The decoded "U_FLEX" record; invalid when it is missing, of another version or broken.
+    Fcb::UicRailTicketData flexibleContent() const;
+
     // The ticket's facts, each from the first record that has it: the flexible content, U_HEAD, the vendor
-    // records, then the RCT2 layout. Nothing is cached: every read walks the payload again.
+    // records, then the RCT2 layout. Each record is decoded once per parse, on the first read that needs it.
 
     /// The booking reference.
     QString pnr() const;
@@ -94,6 +102,11 @@ public:
     static bool maybeUic9183(const QByteArray &data);
 
 private:
+    const Uic9183Head &headRecord() const;
+    const Uic9183TicketLayout &layoutRecord() const;
+    const Fcb::UicRailTicketData &fcbRecord() const;
+    const Vendor0080BLBlock &vendor0080BLRecord() const;
+
     QExplicitlySharedDataPointer<Uic9183ParserPrivate> d;
 };
 

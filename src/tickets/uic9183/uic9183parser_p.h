@@ -1,7 +1,17 @@
 #pragma once
 
+#include "uic9183head.h"
+#include "uic9183ticketlayout.h"
+#include "vendor0080blblock.h"
+#include "vendor0080vublock.h"
+#include "vendor1154utblock.h"
+
+#include "tickets/fcb/uicrailticketdata.h"
+
 #include <QByteArray>
 #include <QSharedData>
+
+#include <optional>
 
 namespace Orvane {
 
@@ -12,6 +22,27 @@ public:
     QByteArray data;
     /// The inflated record blocks.
     QByteArray payload;
+
+    // Each record is looked up and decoded on first use and kept until the next parse, so that reading every
+    // property decodes the flexible content once and a broken record is reported once.
+    std::optional<Uic9183Head> head;
+    std::optional<Uic9183TicketLayout> layout;
+    std::optional<Fcb::UicRailTicketData> fcb;
+    std::optional<Vendor0080BLBlock> vendor0080BL;
+    std::optional<Vendor0080VUBlock> vendor0080VU;
+    std::optional<Vendor1154UTBlock> vendor1154UT;
+
+    void clear()
+    {
+        data.clear();
+        payload.clear();
+        head.reset();
+        layout.reset();
+        fcb.reset();
+        vendor0080BL.reset();
+        vendor0080VU.reset();
+        vendor1154UT.reset();
+    }
 };
 
 } // namespace Orvane

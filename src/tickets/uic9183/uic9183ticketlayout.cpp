@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Orvane;
 
@@ -53,35 +54,100 @@ bool isContained(const Uic9183TicketLayoutField &field, qint64 row, qint64 colum
 }
 } // namespace
 
-// The field check of the constructor, apart so that the constructor copies the block only once.
-static bool isValidField(const Uic9183Block &block, int offset)
+namespace {
+// Whether a field header could start at @p offset: its numbers all digits (the format digit aside), checked
+// without a warning.
+bool isFieldHeader(const Uic9183Block &block, int offset)
+{
+    if (offset < 0 || block.contentSize() - offset < FieldHeaderSize) {
+        return false;
+    }
+    const char *header = block.content() + offset;
+    return isDigits(header, 8) && isDigits(header + 9, 4);
+}
+
+bool isUtf8Continuation(char c)
+{
+    return (uint8_t(c) & 0xC0) == 0x80;
+}
+
+// The bytes of @p count UTF-8 characters from @p offset, or -1 when the content ends first. A byte that
+// starts no valid sequence counts as one character.
+int utf8Length(const Uic9183Block &block, int offset, int count)
+{
+    const char *content = block.content();
+    const int end = block.contentSize();
+    int pos = offset;
+    for (int i = 0; i < count; ++i) {
+        if (pos >= end) {
+            return -1;
+        }
+        const auto lead = uint8_t(content[pos++]);
+        const int trailing = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        for (int k = 0; k < trailing && pos < end && isUtf8Continuation(content[pos]); ++k) {
+            ++pos;
+        }
+    }
+    return pos - offset;
+}
+
+// The text length counts bytes, but some issuers count characters: "København H" then declares 11 for its 12
+// bytes, and the byte count would cut the text and break the next field. Characters are counted only where
+// the byte count ends inside a character or before something that is no field, and the character count ends
+// at the record's end or before a field header.
+int textByteCount(const Uic9183Block &block, int textOffset, int length)
+{
+    const int contentSize = block.contentSize();
+    const int byteEnd = textOffset + length;
+    if (byteEnd >= contentSize) {
+        return length;
+    }
+    if (!isUtf8Continuation(block.content()[byteEnd]) && isFieldHeader(block, byteEnd)) {
+        return length;
+    }
+    const int bytes = utf8Length(block, textOffset, length);
+    if (bytes <= length) {
+        return length;
+    }
+    const int charEnd = textOffset + bytes;
+    return charEnd == contentSize || isFieldHeader(block, charEnd) ? bytes : length;
+}
+} // namespace
+
+// The field check of the constructor, apart so that the constructor copies the block only once. Gives the
+// byte length of the field's text, or -1 for no field.
+static int checkedTextSize(const Uic9183Block &block, int offset)
 {
     if (offset < 0) {
-        return false;
+        return -1;
     }
     const int contentSize = block.contentSize();
     const int remaining = contentSize - offset;
     if (remaining <= FieldHeaderSize) {
         qCWarning(logCategory) << "Found too small U_TLAY field:" << remaining;
-        return false;
+        return -1;
     }
     const char *header = block.content() + offset;
     if (!isDigits(header, 8) || !isDigits(header + 9, 4)) {
         qCWarning(logCategory) << "Found U_TLAY field with invalid format";
-        return false;
+        return -1;
     }
     const int textSize = Uic9183Utils::readAsciiEncodedNumber(header, remaining, 9, 4);
     if (offset + FieldHeaderSize + textSize > contentSize) {
         qCWarning(logCategory) << "Found U_TLAY field with invalid size" << textSize + FieldHeaderSize << block.size();
-        return false;
+        return -1;
     }
-    return true;
+    return textByteCount(block, offset + FieldHeaderSize, textSize);
 }
 
 Uic9183TicketLayoutField::Uic9183TicketLayoutField(const Uic9183Block &block, int offset)
-    : m_block(isValidField(block, offset) ? block : Uic9183Block())
-    , m_offset(offset)
-{ }
+    : m_offset(offset)
+{
+    m_textSize = checkedTextSize(block, offset);
+    if (m_textSize >= 0) {
+        m_block = block;
+    }
+}
 
 int Uic9183TicketLayoutField::number(int offset, int length) const
 {
@@ -125,7 +191,7 @@ int Uic9183TicketLayoutField::size() const
 
 QString Uic9183TicketLayoutField::text() const
 {
-    return isNull() ? QString() : Uic9183Utils::readUtf8String(m_block, m_offset + FieldHeaderSize, size());
+    return isNull() ? QString() : Uic9183Utils::readUtf8String(m_block, m_offset + FieldHeaderSize, m_textSize);
 }
 
 Uic9183TicketLayoutField Uic9183TicketLayoutField::next() const
@@ -133,7 +199,7 @@ Uic9183TicketLayoutField Uic9183TicketLayoutField::next() const
     if (isNull()) {
         return {};
     }
-    const int start = m_offset + FieldHeaderSize + size();
+    const int start = m_offset + FieldHeaderSize + m_textSize;
     const int remaining = m_block.contentSize() - start;
     // Each try needs room for a field with at least one text byte, so the last one leaves exactly 14 bytes.
     for (int i = 0; i < remaining - FieldHeaderSize; ++i) {
@@ -150,8 +216,23 @@ class Uic9183TicketLayoutPrivate : public QSharedData
 {
 public:
     Uic9183Block block;
+    // Walked on the first query and kept: the RCT2 reading asks for some twenty rectangles, and a broken
+    // field is reported once rather than once for each of them.
+    std::optional<QVector<Uic9183TicketLayoutField>> fields;
 };
 } // namespace Orvane
+
+const QVector<Uic9183TicketLayoutField> &Uic9183TicketLayout::allFields() const
+{
+    if (!d->fields) {
+        QVector<Uic9183TicketLayoutField> fields;
+        for (auto field = firstField(); !field.isNull(); field = field.next()) {
+            fields.push_back(field);
+        }
+        d->fields = std::move(fields);
+    }
+    return *d->fields;
+}
 
 Uic9183TicketLayout::Uic9183TicketLayout()
     : d(new Uic9183TicketLayoutPrivate)
@@ -189,7 +270,7 @@ QSize Uic9183TicketLayout::size() const
 {
     int width = 0;
     int height = 0;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         width = std::max(width, field.column() + field.width());
         height = std::max(height, field.row() + effectiveHeight(field));
     }
@@ -199,7 +280,7 @@ QSize Uic9183TicketLayout::size() const
 QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int column, int width, int height) const
 {
     QVector<Uic9183TicketLayoutField> result;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (intersects(field, row, column, width, height)) {
             result.push_back(field);
         }
@@ -210,7 +291,7 @@ QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int colum
 QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::containedFields(int row, int column, int width, int height) const
 {
     QVector<Uic9183TicketLayoutField> result;
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (isContained(field, row, column, width, height)) {
             result.push_back(field);
         }
@@ -224,7 +305,7 @@ QString Uic9183TicketLayout::text(int row, int column, int width, int height) co
     for (int i = 0; i < height; ++i) {
         lines.push_back(QString());
     }
-    for (auto field = firstField(); !field.isNull(); field = field.next()) {
+    for (const auto &field : allFields()) {
         if (!intersects(field, row, column, width, height)) {
             continue;
         }

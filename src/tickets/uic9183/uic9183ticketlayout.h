@@ -39,7 +39,7 @@ public:
     /// Number of columns; 0 in some layouts, where the text's length stands for it.
     int width() const;
     int format() const;
-    /// Length of the text in bytes.
+    /// Length of the text as the field declares it: in bytes, or in characters where the issuer counted those.
     int size() const;
     QString text() const;
 
@@ -51,11 +51,15 @@ private:
 
     Uic9183Block m_block;
     int m_offset = 0;
+    // The bytes the text takes, which differs from size() for a length counted in characters.
+    int m_textSize = 0;
 };
 
 class Uic9183TicketLayoutPrivate;
 
 /// The ticket layout record "U_TLAY": a grid of text fields, read by rectangle.
+///
+/// Explicitly shared: the fields are walked once, on the first query, for this layout and its copies.
 class ORVANE_EXPORT Uic9183TicketLayout
 {
     Q_GADGET
@@ -87,6 +91,8 @@ public:
     Q_INVOKABLE QString text(int row, int column, int width, int height) const;
 
 private:
+    const QVector<Uic9183TicketLayoutField> &allFields() const;
+
     QExplicitlySharedDataPointer<Uic9183TicketLayoutPrivate> d;
 };
 

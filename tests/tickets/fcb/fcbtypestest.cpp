@@ -1168,6 +1168,7 @@ private Q_SLOTS:
     void testRoot_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("version");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QByteArray>("warning");
         using W = Test::UPERWriter;
@@ -1179,27 +1180,33 @@ private Q_SLOTS:
         };
         W bare;
         bare.writeBitmap("0 0000");
-        QTest::newRow("issuing data only") << issuing(bare).data() << true << QByteArray();
+        QTest::newRow("issuing data only") << issuing(bare).data() << 13 << true << QByteArray();
         W extension;
         extension.writeBitmap("0 0001");
         issuing(extension).writeLengthDeterminant(1).writeIA5String("ext").writeOctetString("\x01");
-        QTest::newRow("extension list last") << extension.data() << true << QByteArray();
+        QTest::newRow("extension list last") << extension.data() << 13 << true << QByteArray();
+        // Other versions lay their components out differently: the same bits are not read as version 1.3.
+        QTest::newRow("version 3") << issuing(bare).data() << 3 << false
+                                   << QByteArray("Unsupported U_FLEX record version: 03");
+        QTest::newRow("version 2") << extension.data() << 2 << false
+                                   << QByteArray("Unsupported U_FLEX record version: 02");
         QTest::newRow("extension bit set")
-            << W().writeBitmap("1").writeBits(0, 32).data() << false
+            << W().writeBitmap("1").writeBits(0, 32).data() << 13 << false
             << QByteArray("uPER decoding error at offset 1: SEQUENCE with extension marker set not implemented.");
         QTest::newRow("invalid document choice") << [&] {
             W w;
             w.writeBitmap("0 0100");
             issuing(w).writeLengthDeterminant(1).writeBitmap("0 0").writeIndex(13, 16, true);
             return w.data();
-        }() << false << QByteArray("uPER decoding error at offset 55: Invalid CHOICE index.");
+        }() << 13 << false << QByteArray("uPER decoding error at offset 55: Invalid CHOICE index.");
     }
     void testRoot()
     {
         QFETCH(QByteArray, content);
+        QFETCH(int, version);
         QFETCH(bool, valid);
         QFETCH(QByteArray, warning);
-        const auto payload = Test::uic9183Record("U_FLEX", 3, content);
+        const auto payload = Test::uic9183Record("U_FLEX", version, content);
         const Uic9183Block block(payload, 0);
         QVERIFY(!block.isNull());
         if (!warning.isEmpty()) {
@@ -1213,6 +1220,8 @@ private Q_SLOTS:
             QCOMPARE(root.issuingDetail.issuingYear, 2024);
             QVERIFY(!root.travelerDetailIsSet() && !root.transportDocumentIsSet() && !root.controlDetailIsSet());
             QCOMPARE(root.extensionIsSet(), !root.extension.isEmpty());
+        } else if (version != 13) {
+            QCOMPARE(root.issuingDetail.issuingYear, Fcb::IssuingData().issuingYear);
         }
         QCOMPARE(Fcb::UicRailTicketData::RecordId, "U_FLEX");
         QVERIFY(!Fcb::UicRailTicketData(Uic9183Block()).isValid());

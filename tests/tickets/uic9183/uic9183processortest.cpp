@@ -9,6 +9,7 @@
 
 #include "support/barcoderenderer.h"
 #include "support/fcbbuilder.h"
+#include "support/logcapture.h"
 #include "support/rawpdfwriter.h"
 #include "support/uic9183builder.h"
 
@@ -27,7 +28,7 @@ QByteArray head(const QByteArray &key = "ABC123", const QByteArray &issued = "31
 
 QByteArray flex(const FcbTicket &ticket)
 {
-    return uic9183Record("U_FLEX", 3, fcbContent(ticket));
+    return uic9183Record("U_FLEX", 13, fcbContent(ticket));
 }
 
 QByteArray message(const QByteArray &payload)
@@ -335,6 +336,27 @@ private Q_SLOTS:
         given.setData(data);
         given.extract();
         QCOMPARE(given.rootDocumentNode().contextDateTime(), QDateTime({ 2020, 1, 1 }, { 0, 0 }));
+    }
+
+    // A record of another version is laid out otherwise: the ticket reads as one without flexible content.
+    void testOtherFlexibleContentVersion()
+    {
+        FcbTicket t;
+        t.issuingTime = 480;
+        t.issuerPNR = "Q7PNR";
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
+        const WarningCapture warnings;
+        ExtractorEngine engine;
+        engine.setData(message(head("PNR0042") + uic9183Record("U_FLEX", 3, fcbContent(t))));
+        const auto result = engine.extract();
+        QCOMPARE(warnings.warnings(), QStringList { QStringLiteral("Unsupported U_FLEX record version: 03") });
+        QCOMPARE(engine.rootDocumentNode().contextDateTime(), QDateTime({ 2023, 12, 31 }, { 15, 45 }));
+        QCOMPARE(result.size(), 1);
+        const auto ticket = result.at(0).toObject();
+        QCOMPARE(ticket.value(QLatin1String("@type")).toString(), QStringLiteral("Ticket"));
+        QCOMPARE(path(ticket, { "ticketNumber" }), QStringLiteral("PNR0042"));
+        QCOMPARE(QDateTime::fromString(path(ticket, { "modifiedTime" }), Qt::ISODate),
+            QDateTime({ 2023, 12, 31 }, { 15, 45 }));
     }
 
     void testPdfImage()

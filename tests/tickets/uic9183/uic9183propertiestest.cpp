@@ -7,6 +7,7 @@
 
 #include "support/fcbbuilder.h"
 #include "support/gadgetproperty.h"
+#include "support/logcapture.h"
 #include "support/uic9183builder.h"
 
 #include <QMetaProperty>
@@ -23,7 +24,7 @@ QByteArray head(const QByteArray &issuer = "1080", const QByteArray &key = "ABC1
 
 QByteArray flex(const FcbTicket &ticket)
 {
-    return uic9183Record("U_FLEX", 3, fcbContent(ticket));
+    return uic9183Record("U_FLEX", 13, fcbContent(ticket));
 }
 
 // A version 3 record with the given order blocks (from, to as "ddMMyyyy") and S sub-blocks.
@@ -305,6 +306,54 @@ private Q_SLOTS:
         QVERIFY(!gadgetProperty(none, "rct2Ticket").isValid());
     }
 
+    // Every property reads the records decoded by the first read: a broken record is reported once per parse.
+    void testDecodedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<QString>("warning");
+        const auto layout = uic9183Rct2Record({ { 0, 18, "FAHRKARTE" }, { 6, 13, "Mainz Hbf" } });
+        FcbTicket t;
+        t.issuerPNR = "FCBPNR";
+        t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
+        t.documents.push_back(fcbDocument(fcbSeatReservationSample()));
+        QTest::newRow("extension bit set") << uic9183Record("U_FLEX", 13, QByteArray("\x80\0\0\0", 4)) + layout
+                                           << QStringLiteral("uPER decoding error at offset 1:");
+        QTest::newRow("version 3") << uic9183Record("U_FLEX", 3, fcbContent(t)) + layout
+                                   << QStringLiteral("Unsupported U_FLEX record version: 03");
+        QTest::newRow("junk byte between layout fields") << uic9183Record("U_TLAY", 1,
+            uic9183LayoutContent("RCT2", 2,
+                uic9183LayoutField(0, 18, 1, 9, "FAHRKARTE") + "#" + uic9183LayoutField(6, 13, 1, 9, "Mainz Hbf")))
+                                                         << QStringLiteral("Found U_TLAY field with invalid format");
+    }
+    void testDecodedOnce()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(QString, warning);
+        const WarningCapture warnings;
+        Uic9183Parser parser;
+        const auto data = [&] {
+            Uic9183Message m;
+            m.payload = head() + records;
+            return buildUic9183(m);
+        }();
+        for (int round = 1; round <= 2; ++round) {
+            parser.parse(data);
+            const auto &mo = Uic9183Parser::staticMetaObject;
+            for (int read = 0; read < 2; ++read) {
+                for (int i = 0; i < mo.propertyCount(); ++i) {
+                    mo.property(i).readOnGadget(&parser);
+                }
+                QVERIFY(!parser.block(QStringLiteral("U_FLEX")).isValid());
+                QVERIFY(!parser.flexibleContent().isValid());
+            }
+            QCOMPARE(warnings.count(warning), round);
+            // Read as a ticket without flexible content.
+            QCOMPARE(parser.pnr(), QStringLiteral("ABC123"));
+            QCOMPARE(parser.person().name(), QString());
+            QCOMPARE(parser.outboundDepartureStation().name(), QStringLiteral("Mainz Hbf"));
+        }
+    }
+
     void testMalformedFlexibleContent()
     {
         // Cut and damaged payloads: the flexible content counts as absent or decodes to something, never more.
@@ -326,7 +375,7 @@ private Q_SLOTS:
                 if (flip >= 0 && !damaged.isEmpty()) {
                     damaged[cut / 2] = char(damaged[cut / 2] ^ (1 << flip));
                 }
-                const auto parser = parse(head() + uic9183Record("U_FLEX", 3, damaged));
+                const auto parser = parse(head() + uic9183Record("U_FLEX", 13, damaged));
                 QVERIFY(parser.isValid());
                 const auto &mo = Uic9183Parser::staticMetaObject;
                 for (int i = 0; i < mo.propertyCount(); ++i) {

@@ -178,6 +178,28 @@ private Q_SLOTS:
         // Only next() looks further: a broken first field hides the rest.
         QTest::newRow("broken first field") << "0000051000099ABC"
                 + a << QStringList() << QStringList({ QStringLiteral("Found U_TLAY field with invalid size 112 52") });
+
+        // Some issuers count the text's length in characters, not in bytes.
+        const QByteArray station = QStringLiteral("K\u00f8benhavn H").toUtf8();
+        const auto counted = [](const QByteArray &text, int length) {
+            return "000001110" + QByteArray::number(length).rightJustified(4, '0') + text;
+        };
+        const QString stationText = QString::fromUtf8(station);
+        QTest::newRow("characters, then a field")
+            << counted(station, 11) + b << QStringList({ stationText, QStringLiteral("BB\nB") }) << QStringList();
+        QTest::newRow("characters, last field")
+            << a + counted(station, 11) << QStringList({ QStringLiteral("AAA"), stationText }) << QStringList();
+        QTest::newRow("bytes ending inside a character")
+            << counted(QStringLiteral("ab\u00f8").toUtf8(), 3) << QStringList({ QStringLiteral("ab\u00f8") })
+            << QStringList();
+        QTest::newRow("bytes, non-ASCII text")
+            << uic9183LayoutField(0, 0, 1, 11, station) + b << QStringList({ stationText, QStringLiteral("BB\nB") })
+            << QStringList();
+        // The byte count is kept where counting characters lands on no field either.
+        QTest::newRow("neither count lands on a field")
+            << counted(station, 11) + "x" + b
+            << QStringList({ QStringLiteral("K\u00f8benhavn "), QStringLiteral("BB\nB") })
+            << QStringList({ badFormat, badFormat });
     }
     void testFieldWalk()
     {
