@@ -1,0 +1,37 @@
+#include "limitnotice_p.h"
+
+#include "datamodel/logging.h"
+
+#include <QLocale>
+
+using namespace Orvane;
+
+static thread_local QStringList *currentNotices = nullptr;
+
+void Internal::noteLimit(const QString &text)
+{
+    if (currentNotices) {
+        if (currentNotices->contains(text)) {
+            return;
+        }
+        currentNotices->push_back(text);
+    }
+    qCWarning(logCategory).noquote() << text;
+}
+
+Internal::LimitNoticeScope::LimitNoticeScope(QStringList *notices)
+    : m_previous(currentNotices)
+{
+    currentNotices = notices;
+}
+
+Internal::LimitNoticeScope::~LimitNoticeScope()
+{
+    currentNotices = m_previous;
+}
+
+QString Internal::limitNumber(qint64 n)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(n);
+}
