@@ -30,6 +30,15 @@ Internal::LimitNoticeScope::~LimitNoticeScope()
     currentNotices = m_previous;
 }
 
+void Internal::noteJsonLimit(const QJsonParseError &error)
+{
+    // Qt's parser refuses a document nested deeper than this, and it cannot be told otherwise.
+    constexpr int MaxJsonNesting = 1024;
+    if (error.error == QJsonParseError::DeepNesting) {
+        noteLimit(QStringLiteral("JSON-LD nested deeper than %1 levels is not read").arg(limitNumber(MaxJsonNesting)));
+    }
+}
+
 QString Internal::limitNumber(qint64 n)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonParseError>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ public:
 private:
     QStringList *m_previous;
 };
+
+/// Notes Qt's nesting limit when it is what made a JSON-LD text fail to parse.
+void noteJsonLimit(const QJsonParseError &error);
 
 /// @p n with thousands separators, the way the notices write numbers ("10,000").
 QString limitNumber(qint64 n);
