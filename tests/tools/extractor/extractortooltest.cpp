@@ -1,5 +1,6 @@
 #include "support/iatabcbpbuilder.h"
 #include "support/pkpassbuilder.h"
+#include "support/rawpdfwriter.h"
 
 #include "calendar/calendarhandler.h"
 #include "datamodel/reservation.h"
@@ -203,6 +204,20 @@ private Q_SLOTS:
         if (!message.isEmpty()) {
             QCOMPARE(r.err, message);
         }
+    }
+
+    // The refusal line names the limit, whether or not the library's own log line is shown.
+    void testLimitNamed()
+    {
+        Orvane::Test::RawPdfWriter pdf;
+        for (int i = 0; i < 11; ++i) {
+            pdf.addPage({});
+        }
+        const auto r = run({ QStringLiteral("--mime-type"), QStringLiteral("application/pdf") }, pdf.write());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err.trimmed().split('\n').last(),
+            QByteArray("orvane-extractor: standard input: PDF of 11 pages: more than 10 pages are not read"));
     }
 
     // The calendar output: the travellers of one flight share its event, a flight known only by its day
