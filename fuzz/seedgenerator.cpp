@@ -28,6 +28,8 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace Orvane;
 using namespace Orvane::Test;
@@ -608,8 +610,73 @@ QByteArray millionEntries()
     return zipArchive(members);
 }
 
+// An end record with a ZIP64 locator in front of it, 42 bytes in all: the locator's record offset is
+// 0x4141414141414141, far past the end.
+const QByteArray zip64LocatorTail
+    = QByteArray::fromHex("504b060700000000414141414141414101000000504b0506000000000000000000000000000000000000");
+
+// JSON that inflates to 60 MB from some 60 kB, far above the input limit; Qt's parser takes some
+// 30 bytes for each byte of "[0],".
+QByteArray nestedZeros(int count)
+{
+    QByteArray out;
+    out.reserve(count * 4 + 2);
+    out += '[';
+    for (int i = 0; i < count; ++i) {
+        out += "[0],";
+    }
+    out += "0]";
+    return out;
+}
+
+QByteArray jsonInflatingPass()
+{
+    auto json = minimalPassJson;
+    json.chop(1);
+    return zipArchive({ { "pass.json", json + ",\"x\":" + nestedZeros(15'000'000) + '}', true, -1 },
+        { "icon.png", "tiny", true, -1 } });
+}
+
+QByteArray jsonInflatingBundle()
+{
+    const auto zeros = nestedZeros(15'000'000);
+    return zipArchive({ { "reservations/r.json", zeros, true, -1 },
+        { "documents/d/meta.json", "{\"@type\":\"DigitalDocument\",\"name\":\"t.pdf\",\"x\":" + zeros + '}', true, -1 },
+        { "documents/d/t.pdf", "%PDF", true, -1 } });
+}
+
+// A mail with each attachment in Base64 under its MIME type.
+QByteArray mailWith(const std::vector<std::pair<QByteArray, QByteArray>> &attachments)
+{
+    QByteArray out = "From: booking@example.com\r\nDate: Sat, 13 Jun 2026 10:00:00 +0200\r\nSubject: passes\r\n"
+                     "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+                     "--b\r\nContent-Type: text/plain\r\n\r\nYour passes.\r\n";
+    int i = 0;
+    for (const auto &[type, data] : attachments) {
+        out += "--b\r\nContent-Type: " + type + "\r\nContent-Transfer-Encoding: base64\r\n"
+            + "Content-Disposition: attachment; filename=\"p" + QByteArray::number(i++) + "\"\r\n\r\n";
+        const auto base64 = data.toBase64();
+        for (int pos = 0; pos < base64.size(); pos += 76) {
+            out += base64.mid(pos, 76) + "\r\n";
+        }
+    }
+    return out + "--b--\r\n";
+}
+
 int writeBudgets()
 {
+    write("pkpass", "zip64-locator-in-42-bytes", zip64LocatorTail);
+    write("bundle", "zip64-locator-in-42-bytes", zip64LocatorTail);
+    write("engine", "mime-zip64-locator-in-42-bytes",
+        keyed(MimeKind,
+            mailWith({ { "application/vnd.apple.pkpass", zip64LocatorTail },
+                { "application/octet-stream", zip64LocatorTail } })));
+    const auto jsonPass = jsonInflatingPass();
+    write("pkpass", "pass-json-inflating-to-60-mb", jsonPass);
+    write("bundle", "json-members-inflating-to-60-mb", jsonInflatingBundle());
+    write("engine", "mime-passes-inflating-to-60-mb",
+        keyed(MimeKind,
+            mailWith(std::vector<std::pair<QByteArray, QByteArray>>(8, { "application/vnd.apple.pkpass", jsonPass }))));
     write("pkpass", "zip-inflating-past-stated-size-and-cap", inflatingPass());
     write("pkpass", "zip-names-escaping", escapingNames(false));
     write("pkpass", "zip-in-zip-in-zip", nestedArchive("pass.json", "pass.json"));

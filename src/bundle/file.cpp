@@ -37,9 +37,18 @@ bool isCreativeWork(const QVariant &value)
     return mo && mo->inherits(&CreativeWork::staticMetaObject);
 }
 
-QVariant readJsonLd(const QByteArray &data, const QString &id, const char *what)
+// The engine's input limit. JSON text takes far more memory once parsed than it does in the archive.
+constexpr qint64 MaxJsonSize = 10'000'000;
+
+QVariant readJsonLd(const ZuPackerFile &file, const QString &path, const QString &id, const char *what)
 {
-    const auto doc = QJsonDocument::fromJson(data);
+    // the stated size is what the ZIP layer reads at most, so the member is refused before it is inflated
+    if (file.size() > MaxJsonSize) {
+        qCWarning(logCategory) << "refusing bundle member" << path << "of" << file.size() << "bytes, above the limit of"
+                               << MaxJsonSize << "bytes";
+        return {};
+    }
+    const auto doc = QJsonDocument::fromJson(file.data());
     if (doc.isArray()) {
         const auto values = JsonLdDocument::fromJson(doc.array());
         if (values.size() != 1) {
@@ -204,7 +213,7 @@ QVariant File::reservation(const QString &id) const
         qCDebug(logCategory) << "reservation not found" << id;
         return {};
     }
-    return readJsonLd(file->data(), id, "reservation file for");
+    return readJsonLd(*file, reservationsDir + QLatin1Char('/') + id + jsonSuffix, id, "reservation file for");
 }
 
 void File::addReservation(const QVariant &reservation)
@@ -317,7 +326,8 @@ QVariant File::documentInfo(const QString &id) const
         qCDebug(logCategory) << "document meta data not found" << id;
         return {};
     }
-    return readJsonLd(file->data(), id, "document meta data for");
+    return readJsonLd(
+        *file, documentsDir + QLatin1Char('/') + id + QLatin1Char('/') + metaFileName, id, "document meta data for");
 }
 
 QByteArray File::documentData(const QString &id) const

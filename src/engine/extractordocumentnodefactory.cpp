@@ -9,6 +9,10 @@
 
 #include <QMimeDatabase>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace Orvane;
 
 namespace Orvane {
@@ -30,8 +34,13 @@ ExtractorDocumentNodeFactory::ExtractorDocumentNodeFactory()
 
 ExtractorDocumentNodeFactory::~ExtractorDocumentNodeFactory() = default;
 
-static ExtractorDocumentNode probe(
-    const ProcessorRegistry::EntryList &list, const QByteArray &data, QStringView fileName)
+namespace {
+// The node each probed processor made of the data, content or not: a processor that the MIME lookup names
+// again gets its node back rather than a second parse, which would repeat every warning of the first.
+using ProbedNodes = std::vector<std::pair<const ExtractorDocumentProcessor *, ExtractorDocumentNode>>;
+
+ExtractorDocumentNode probe(
+    const ProcessorRegistry::EntryList &list, const QByteArray &data, QStringView fileName, ProbedNodes &probed)
 {
     for (const auto &entry : list) {
         if (!entry.processor->acceptsData(data, fileName)) {
@@ -39,6 +48,7 @@ static ExtractorDocumentNode probe(
         }
         auto node = entry.processor->nodeFromData(data);
         if (node.content().isNull()) {
+            probed.emplace_back(entry.processor, node);
             continue;
         }
         node.setMimeType(entry.mimeType);
@@ -47,6 +57,7 @@ static ExtractorDocumentNode probe(
     }
     return {};
 }
+} // namespace
 
 ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(
     const QByteArray &data, QStringView fileName, QStringView mimeType) const
@@ -65,12 +76,13 @@ ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(
     }
 
     QString type = mimeType.toString();
+    ProbedNodes probed;
     if (type.isEmpty()) {
-        auto node = probe(d->registry->probeProcessors, data, fileName);
+        auto node = probe(d->registry->probeProcessors, data, fileName, probed);
         if (!node.isNull()) {
             return node;
         }
-        node = probe(d->registry->fallbackProbeProcessors, data, fileName);
+        node = probe(d->registry->fallbackProbeProcessors, data, fileName, probed);
         if (!node.isNull()) {
             return node;
         }
@@ -81,7 +93,9 @@ ExtractorDocumentNode ExtractorDocumentNodeFactory::createNode(
 
     type = d->registry->resolveAlias(type);
     if (const auto processor = d->registry->find(type)) {
-        auto node = processor->nodeFromData(data);
+        const auto it
+            = std::find_if(probed.begin(), probed.end(), [processor](const auto &p) { return p.first == processor; });
+        auto node = it != probed.end() ? it->second : processor->nodeFromData(data);
         node.setMimeType(type);
         node.setProcessor(processor);
         return node;

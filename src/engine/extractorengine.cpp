@@ -4,6 +4,7 @@
 #include "extractorengine_p.h"
 #include "extractorfilter_p.h"
 #include "extractorresult.h"
+#include "limitnotice_p.h"
 #include "scriptruntime_p.h"
 
 #include "datamodel/logging.h"
@@ -67,15 +68,20 @@ void ExtractorEngine::clear()
 {
     d->rootNode = {};
     d->contextNode = {};
+    d->limitNotices.clear();
 }
 
 void ExtractorEngine::setData(const QByteArray &data, QStringView fileName, QStringView mimeType)
 {
+    d->limitNotices.clear();
+    const Internal::LimitNoticeScope notices(&d->limitNotices);
     d->rootNode = d->nodeFactory.createNode(data, fileName, mimeType);
 }
 
 void ExtractorEngine::setContent(const QVariant &data, QStringView mimeType)
 {
+    d->limitNotices.clear();
+    const Internal::LimitNoticeScope notices(&d->limitNotices);
     d->rootNode = d->nodeFactory.createNode(data, mimeType);
 }
 
@@ -124,11 +130,17 @@ void ExtractorEngine::setUseSeparateProcess(bool separateProcess)
 
 QJsonArray ExtractorEngine::extract()
 {
+    const Internal::LimitNoticeScope notices(&d->limitNotices);
     d->rootNode.setParent(d->contextNode);
     d->depthWarned = false;
     d->processNode(d->rootNode);
     releaseCheckedFilterText();
     return d->rootNode.result().jsonLdResult();
+}
+
+QStringList ExtractorEngine::limitNotices() const
+{
+    return d->limitNotices;
 }
 
 QString ExtractorEngine::usedCustomExtractor() const

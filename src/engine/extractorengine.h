@@ -4,6 +4,7 @@
 
 #include <QFlags>
 #include <QJsonArray>
+#include <QStringList>
 #include <QStringView>
 
 #include <memory>
@@ -67,6 +68,12 @@ public:
 
     /// Extracts from the input; an empty array when there is none.
     QJsonArray extract();
+
+    /// What the library's limits left out of the current input, each once, in the words of its log line
+    /// ("PDF of 10,000 pages: more than 10 pages are not read"), from setData() or setContent() on
+    /// through extract(); empty when nothing was left out. A caller learns here why the root node is null
+    /// or a result is short, whatever its logging rules show.
+    QStringList limitNotices() const;
 
     /// Name of the extractor whose output became the root's result.
     QString usedCustomExtractor() const;

@@ -34,6 +34,8 @@ public:
     // How deep processNode currently recurses; bounds the stack for nested documents.
     int depth = 0;
     bool depthWarned = false;
+    // what the limits left out of the current input
+    QStringList limitNotices;
 };
 
 } // namespace Orvane

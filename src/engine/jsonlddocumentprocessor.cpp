@@ -1,6 +1,7 @@
 #include "jsonlddocumentprocessor.h"
 #include "extractordocumentnode.h"
 #include "extractorresult.h"
+#include "limitnotice_p.h"
 
 #include "datamodel/text/textutil.h"
 
@@ -22,6 +23,7 @@ ExtractorDocumentNode JsonLdDocumentProcessor::nodeFromData(const QByteArray &en
     QJsonParseError error;
     const auto doc = QJsonDocument::fromJson(encodedData, &error);
     if (error.error != QJsonParseError::NoError) {
+        Internal::noteJsonLimit(error);
         return {};
     }
     ExtractorDocumentNode node;

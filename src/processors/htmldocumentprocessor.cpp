@@ -6,6 +6,7 @@
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
+#include "engine/limitnotice_p.h"
 #include "processors/html/htmldocument.h"
 
 #include <QBuffer>
@@ -17,6 +18,8 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QUrl>
+
+#include <vector>
 
 using namespace Orvane;
 
@@ -190,6 +193,7 @@ static void parseJsonLdScript(const QByteArray &data, QJsonArray &result)
         doc = QJsonDocument::fromJson(repairJsonLd(data));
     }
     if (doc.isNull()) {
+        Internal::noteJsonLimit(error);
         qCDebug(logCategory).noquote() << data;
         qCDebug(logCategory) << error.errorString() << "at offset" << error.offset;
         return;
@@ -247,12 +251,15 @@ static QString microdataValue(const HtmlElement &elem)
     return elem.recursiveContent();
 }
 
-// Recursion follows the element nesting; bounded so that hostile markup cannot exhaust the stack.
+// The properties of an item follow its element nesting by recursion, bounded so that hostile markup cannot
+// exhaust the stack. Real items are a few levels deep.
 static constexpr int MaxMicrodataDepth = 256;
 
 static void parseMicrodataProperties(const HtmlElement &parent, QJsonObject &obj, QJsonArray &result, int depth)
 {
     if (depth > MaxMicrodataDepth) {
+        Internal::noteLimit(
+            QStringLiteral("microdata nested deeper than %1 elements in an item is not read").arg(MaxMicrodataDepth));
         return;
     }
     for (auto elem = parent.firstChild(); !elem.isNull(); elem = elem.nextSibling()) {
@@ -276,35 +283,46 @@ static void parseMicrodataProperties(const HtmlElement &parent, QJsonObject &obj
     }
 }
 
-static void parseMicrodata(const HtmlElement &elem, QJsonArray &result, int depth)
+static void parseMicrodataItem(const HtmlElement &elem, QJsonArray &result)
 {
-    if (depth > MaxMicrodataDepth) {
+    QJsonObject obj;
+    parseMicrodataProperties(elem, obj, result, 0);
+    if (obj.isEmpty()) {
         return;
     }
-    if (isJsonLdScript(elem)) {
-        parseJsonLdScript(elem.content().toUtf8(), result);
-        return;
+    obj.insert(QStringLiteral("@type"), itemType(elem));
+    const auto prop = elem.attribute(QStringLiteral("itemprop"));
+    if (prop.isEmpty() || result.isEmpty()) {
+        obj.insert(QStringLiteral("@context"), QStringLiteral("http://schema.org"));
+        result.push_back(obj);
+    } else {
+        auto last = result.at(result.size() - 1).toObject();
+        last.insert(prop, obj);
+        result[result.size() - 1] = last;
     }
-    if (isSchemaOrgItem(elem)) {
-        QJsonObject obj;
-        parseMicrodataProperties(elem, obj, result, depth + 1);
-        if (obj.isEmpty()) {
-            return;
+}
+
+// Scripts and items may sit at any depth of the markup: an iterative walk in document order finds them without
+// a bound on the nesting.
+static void parseMicrodata(const HtmlElement &root, QJsonArray &result)
+{
+    std::vector<HtmlElement> stack { root };
+    while (!stack.empty()) {
+        const auto elem = stack.back();
+        stack.pop_back();
+        if (isJsonLdScript(elem)) {
+            parseJsonLdScript(elem.content().toUtf8(), result);
+            continue;
         }
-        obj.insert(QStringLiteral("@type"), itemType(elem));
-        const auto prop = elem.attribute(QStringLiteral("itemprop"));
-        if (prop.isEmpty() || result.isEmpty()) {
-            obj.insert(QStringLiteral("@context"), QStringLiteral("http://schema.org"));
-            result.push_back(obj);
-        } else {
-            auto last = result.at(result.size() - 1).toObject();
-            last.insert(prop, obj);
-            result[result.size() - 1] = last;
+        if (isSchemaOrgItem(elem)) {
+            parseMicrodataItem(elem, result);
+            continue;
         }
-        return;
-    }
-    for (auto child = elem.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        parseMicrodata(child, result, depth + 1);
+        std::vector<HtmlElement> children;
+        for (auto child = elem.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            children.push_back(child);
+        }
+        stack.insert(stack.end(), children.rbegin(), children.rend());
     }
 }
 
@@ -316,7 +334,7 @@ void HtmlDocumentProcessor::beforeExtraction(ExtractorDocumentNode &node, const 
         return;
     }
     QJsonArray result;
-    parseMicrodata(doc->root(), result, 0);
+    parseMicrodata(doc->root(), result);
     node.addResult(ExtractorResult(result));
 }
 

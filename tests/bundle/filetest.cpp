@@ -279,6 +279,42 @@ private Q_SLOTS:
         QVERIFY(file.documentData(QStringLiteral("d2")).isEmpty());
     }
 
+    void testJsonMemberLimit_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("reservation at the limit") << QStringLiteral("reservations/r.json") << 10000000 << true;
+        QTest::newRow("reservation above") << QStringLiteral("reservations/r.json") << 10000001 << false;
+        QTest::newRow("meta data at the limit") << QStringLiteral("documents/d/meta.json") << 10000000 << true;
+        QTest::newRow("meta data above") << QStringLiteral("documents/d/meta.json") << 10000001 << false;
+    }
+    void testJsonMemberLimit()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        DigitalDocument doc;
+        doc.setName(QStringLiteral("t.pdf"));
+        auto data = path.startsWith(QLatin1String("documents"))
+            ? QJsonDocument(JsonLdDocument::toJson(QVariant::fromValue(doc))).toJson()
+            : json({ QVariant::fromValue(flightRes("ONE")) });
+        data += QByteArray(size - data.size(), ' ');
+        QBuffer buffer;
+        buffer.setData(handMadeBundle({ { path, data } }));
+        File file(&buffer);
+        QVERIFY(file.open(File::Read));
+        if (!read) {
+            QTest::ignoreMessage(QtWarningMsg,
+                qPrintable(QStringLiteral("refusing bundle member \"%1\" of 10000001 bytes, above the limit of "
+                                          "10000000 bytes")
+                               .arg(path)));
+        }
+        const auto value = path.startsWith(QLatin1String("documents")) ? file.documentInfo(QStringLiteral("d"))
+                                                                       : file.reservation(QStringLiteral("r"));
+        QCOMPARE(value.isNull(), !read);
+    }
+
     void testUnsafeNames()
     {
         const auto res = QVariant::fromValue(flightRes("ABC"));

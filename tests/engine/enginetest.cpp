@@ -82,6 +82,33 @@ private Q_SLOTS:
         QVERIFY(!result.at(0).toObject().contains(QLatin1String("modifiedTime")));
     }
 
+    void testJsonNestingNotice_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<bool>("noticed");
+        QTest::newRow("1,024 levels") << 1024 << QString() << false;
+        QTest::newRow("1,025 levels, probed") << 1025 << QString() << true;
+        QTest::newRow("1,025 levels, JSON-LD given") << 1025 << QStringLiteral("application/ld+json") << true;
+    }
+    void testJsonNestingNotice()
+    {
+        // Qt's parser refuses the document whole; probed, it falls through to the text processor
+        QFETCH(int, levels);
+        QFETCH(QString, mimeType);
+        QFETCH(bool, noticed);
+        const QString notice = QStringLiteral("JSON-LD nested deeper than 1,024 levels is not read");
+        if (noticed) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
+        }
+        ExtractorEngine engine;
+        engine.setData(QByteArray(levels, '[') + QByteArray(levels, ']'), {}, mimeType);
+        QCOMPARE(engine.rootDocumentNode().mimeType(),
+            noticed && mimeType.isEmpty() ? QStringLiteral("text/plain") : QStringLiteral("application/ld+json"));
+        engine.extract();
+        QCOMPARE(engine.limitNotices(), noticed ? QStringList { notice } : QStringList());
+    }
+
     void testContextDate()
     {
         const QDateTime dt(QDate(2024, 12, 20), QTime(10, 30), Qt::UTC);

@@ -4,6 +4,7 @@
 #include "engine/extractorengine.h"
 #include "engine/extractorfilter.h"
 #include "engine/extractorresult.h"
+#include "support/pkpassbuilder.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -193,6 +194,33 @@ private Q_SLOTS:
         // the MIME map kept the text processor
         node = factory.createNode(QByteArray("XTEST hello"), {}, u"text/plain");
         QVERIFY(node.content().userType() == QMetaType::QString);
+    }
+
+    void testProbeOnce_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        // the MIME database names the pass processor again, by the name or by the archive's first member, after
+        // it failed as a probe
+        QTest::newRow("pass file name") << QStringLiteral("ticket.pkpass");
+        QTest::newRow("no file name") << QString();
+    }
+    void testProbeOnce()
+    {
+        QFETCH(QString, fileName);
+        static int warnings = 0;
+        warnings = 0;
+        const auto previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &) {
+                  if (type == QtWarningMsg && qstrcmp(context.category, "org.yelk.zuwallet") == 0) {
+                      ++warnings;
+                  }
+              });
+        ExtractorDocumentNodeFactory factory;
+        const auto node = factory.createNode(Test::buildPkPass(QByteArray("no JSON")), fileName);
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings, 1);
+        QVERIFY(node.content().isNull());
+        QCOMPARE(node.mimeType(), QLatin1String("application/vnd.apple.pkpass"));
     }
 
     void testOwnedObjectContent()

@@ -316,8 +316,10 @@ int main(int argc, char **argv)
             } else if (data.size() > ExtractorDocumentNodeFactory::MaximumDataSize) {
                 reason = "input larger than 10,000,000 bytes";
             }
+            // a limit that refused the input says which one, whatever the log shows
+            const auto notices = engine.limitNotices();
             err << "orvane-extractor: " << (fileName.isEmpty() ? QStringLiteral("standard input") : fileName) << ": "
-                << reason << "\n";
+                << (notices.isEmpty() ? QString::fromLatin1(reason) : notices.join(QLatin1String("; "))) << "\n";
             anyFailed = true;
             return;
         }

@@ -51,11 +51,23 @@ public:
 };
 
 namespace {
-quint64 readLE(const QByteArray &data, qint64 offset, int size)
+// Whether the @p length bytes at @p offset lie inside @p data. Both come from the archive's tail and may be
+// anything, so nothing is added or subtracted that could wrap.
+bool fits(const QByteArray &data, quint64 offset, quint64 length)
 {
+    const auto size = quint64(data.size());
+    return offset <= size && length <= size - offset;
+}
+
+// The @p length bytes at @p offset as a little-endian number; 0 when they do not all lie inside @p data.
+quint64 readLE(const QByteArray &data, quint64 offset, int length)
+{
+    if (!fits(data, offset, quint64(length))) {
+        return 0;
+    }
     quint64 value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = (value << 8) | uchar(data[int(offset + i)]);
+    for (int i = length - 1; i >= 0; --i) {
+        value = (value << 8) | uchar(data.at(int(offset) + i));
     }
     return value;
 }
@@ -67,7 +79,7 @@ quint64 statedEntryCount(const QByteArray &data)
 {
     constexpr qint64 RecordSize = 22;
     constexpr qint64 LocatorSize = 20;
-    constexpr qint64 Zip64RecordSize = 56;
+    constexpr quint64 Zip64RecordSize = 56;
     quint64 largest = 0;
     const qint64 size = data.size();
     const qint64 first = std::max<qint64>(0, size - RecordSize - 0xffff);
@@ -77,11 +89,13 @@ quint64 statedEntryCount(const QByteArray &data)
         if (pos < first) {
             break;
         }
-        quint64 count = std::max(readLE(data, pos + 8, 2), readLE(data, pos + 10, 2));
-        if (pos >= LocatorSize && readLE(data, pos - LocatorSize, 4) == 0x07064b50) {
-            const quint64 record = readLE(data, pos - LocatorSize + 8, 8);
-            if (record <= quint64(size - Zip64RecordSize) && readLE(data, qint64(record), 4) == 0x06064b50) {
-                count = std::max({ count, readLE(data, qint64(record) + 24, 8), readLE(data, qint64(record) + 32, 8) });
+        quint64 count = std::max(readLE(data, quint64(pos) + 8, 2), readLE(data, quint64(pos) + 10, 2));
+        const auto locator = quint64(std::max<qint64>(0, pos - LocatorSize));
+        if (pos >= LocatorSize && readLE(data, locator, 4) == 0x07064b50) {
+            // The locator's offset is the archive's word: the whole ZIP64 record must lie in the data.
+            const quint64 record = readLE(data, locator + 8, 8);
+            if (fits(data, record, Zip64RecordSize) && readLE(data, record, 4) == 0x06064b50) {
+                count = std::max({ count, readLE(data, record + 24, 8), readLE(data, record + 32, 8) });
             }
         }
         largest = std::max(largest, count);

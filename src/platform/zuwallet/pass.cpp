@@ -58,6 +58,8 @@ public:
 } // namespace ZuWallet
 
 namespace {
+constexpr qint64 MaxPassJsonSize = 10'000'000;
+
 using Strings = QHash<QString, QString>;
 
 // A .strings file: "key" = "value"; pairs between C and C++ comments. Reading stops at the first
@@ -332,6 +334,13 @@ Pass *Pass::fromData(const QByteArray &data, QObject *parent)
     const auto passJson = zip.directory()->file(u"pass.json");
     if (!passJson) {
         qCWarning(ZuWalletLog) << "pass archive without pass.json";
+        return nullptr;
+    }
+    // Above the engine's input limit, JSON text takes far more memory once parsed than it did in the archive:
+    // its stated size refuses it before anything is inflated (the ZIP layer holds a member to that size).
+    if (passJson->size() > MaxPassJsonSize) {
+        qCWarning(ZuWalletLog) << "refusing pass.json of" << passJson->size() << "bytes, above the limit of"
+                               << MaxPassJsonSize << "bytes";
         return nullptr;
     }
     const auto json = passJson->data();

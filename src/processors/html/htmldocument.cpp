@@ -332,10 +332,13 @@ HtmlDocument *HtmlDocument::fromData(const QByteArray &data, QObject *parent)
 {
     static const int registered = qRegisterMetaType<HtmlElement>("Orvane::HtmlElement");
     Q_UNUSED(registered);
-    // RECOVER | NOERROR | NOWARNING | NOBLANKS | NONET | COMPACT
+    // RECOVER | NOERROR | NOWARNING | NOBLANKS | NONET | COMPACT, and HUGE: without it libxml2 stops reading at a
+    // nesting of 256 elements and drops the rest of the document. HTML expands no entities of its own, so the
+    // tree stays in proportion to the bytes, which the engine's input limit bounds; libxml2 builds and frees
+    // deep trees without recursion, and so do our walks.
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NOBLANKS
-        | HTML_PARSE_NONET | HTML_PARSE_COMPACT;
-    static_assert(options == 0x10961, "parse options");
+        | HTML_PARSE_NONET | HTML_PARSE_COMPACT | XML_PARSE_HUGE;
+    static_assert(options == 0x90961, "parse options");
     auto doc = htmlReadMemory(data.constData(), data.size(), nullptr, "utf-8", options);
     if (!doc) {
         return nullptr;

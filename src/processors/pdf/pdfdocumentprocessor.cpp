@@ -7,6 +7,7 @@
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorresult.h"
+#include "engine/limitnotice_p.h"
 #include "processors/barcode/barcodechildnodes.h"
 
 #include <QDebug>
@@ -21,9 +22,20 @@ namespace {
 constexpr int MaxPageCount = 10;
 constexpr int MaxFileSize = 10'000'000;
 
+// A document over a limit gives no node at all, so the caller is told which limit it was.
 bool withinLimits(const PdfDocument *doc)
 {
-    return doc->pageCount() <= MaxPageCount && doc->fileSize() <= MaxFileSize;
+    if (doc->pageCount() > MaxPageCount) {
+        Internal::noteLimit(QStringLiteral("PDF of %1 pages: more than %2 pages are not read")
+                                .arg(Internal::limitNumber(doc->pageCount()), Internal::limitNumber(MaxPageCount)));
+        return false;
+    }
+    if (doc->fileSize() > MaxFileSize) {
+        Internal::noteLimit(QStringLiteral("PDF of %1 bytes: more than %2 bytes are not read")
+                                .arg(Internal::limitNumber(doc->fileSize()), Internal::limitNumber(MaxFileSize)));
+        return false;
+    }
+    return true;
 }
 
 ExtractorDocumentNode imageNode(const ExtractorDocumentNodeFactory *factory, const QImage &picture, int page)

@@ -277,6 +277,44 @@ private Q_SLOTS:
         QVERIFY(!zip.open(QIODevice::ReadOnly));
     }
 
+    void testShortAndLyingTails_data()
+    {
+        // An end record at the very end, with a ZIP64 locator in front of it whose record offset is given.
+        const auto tail = [](quint64 recordOffset, const QByteArray &before = {}) {
+            QByteArray out = before;
+            put32(out, 0x07064b50);
+            put32(out, 0);
+            put32(out, quint32(recordOffset));
+            put32(out, quint32(recordOffset >> 32));
+            put32(out, 1);
+            put32(out, 0x06054b50);
+            return out + QByteArray(18, '\0');
+        };
+        QByteArray zip64Head;
+        put32(zip64Head, 0x06064b50);
+
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("42 bytes of a fuzzed pass") << QByteArray::fromHex(
+            "504b060700000000414141414141414101000000504b0506000000000000000000000000000000000000");
+        QTest::newRow("locator at offset 0, before the start") << tail(0xFFFFFFFFFFFFFFF0ull);
+        QTest::newRow("locator past the end") << tail(1000);
+        QTest::newRow("locator at the largest offset") << tail(0xFFFFFFFFFFFFFFFFull);
+        QTest::newRow("locator at itself") << tail(10, QByteArray(10, 'x'));
+        QTest::newRow("record cut off by the end") << tail(2, QByteArray(2, 'x') + zip64Head);
+        QTest::newRow("end record alone, cut short") << QByteArray("PK\x05\x06\0\0\0\0\x01\0", 10);
+        QTest::newRow("signature only") << QByteArray("PK\x05\x06", 4);
+    }
+    void testShortAndLyingTails()
+    {
+        QFETCH(QByteArray, data);
+        QBuffer buffer;
+        buffer.setData(data);
+        ZuPackerZip zip(&buffer);
+        QVERIFY(!zip.open(QIODevice::ReadOnly));
+        QVERIFY(!zip.errorString().isEmpty());
+        QVERIFY(zip.directory()->entries().isEmpty());
+    }
+
     void testMissingFile()
     {
         ZuPackerZip zip(QStringLiteral("/nonexistent/dir/x.zip"));

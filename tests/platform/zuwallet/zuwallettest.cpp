@@ -3,6 +3,7 @@
 #include "support/pkpassbuilder.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <QTextCodec>
 
@@ -234,6 +235,28 @@ private Q_SLOTS:
         QVERIFY(pass);
         QCOMPARE(pass->serialNumber(), QStringLiteral("http://example.org//x"));
         QCOMPARE(pass->type(), Pass::EventTicket);
+    }
+
+    void testPassJsonLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << 10000000 << true;
+        QTest::newRow("one byte above") << 10000001 << false;
+    }
+    void testPassJsonLimit()
+    {
+        // Blanks fill pass.json to the size: a deflated archive of some ten kilobytes.
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        auto json = QJsonDocument(Test::pkPassJson(QStringLiteral("generic"))).toJson(QJsonDocument::Compact);
+        json += QByteArray(size - json.size(), ' ');
+        if (!read) {
+            QTest::ignoreMessage(
+                QtWarningMsg, "refusing pass.json of 10000001 bytes, above the limit of 10000000 bytes");
+        }
+        const auto pass = readPass(Test::buildPkPass(json));
+        QCOMPARE(bool(pass), read);
     }
 
     void testInvalid_data()

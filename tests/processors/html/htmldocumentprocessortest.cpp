@@ -235,21 +235,49 @@ private Q_SLOTS:
         QCOMPARE(root.childNodes().at(0).mimeType(), QStringLiteral("text/plain"));
     }
 
-    // Items nested deeper than the parser keeps: those it keeps, each without properties; the name is lost.
-    void testDeepMicrodata()
+    void testDepth_data()
     {
-        QByteArray deep;
-        for (int i = 0; i < 5000; ++i) {
-            deep += "<div itemscope itemtype=\"http://schema.org/Thing\">";
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<int>("results");
+        QTest::addColumn<QString>("notice");
+        const auto nested = [](const QByteArray &open, const QByteArray &inner, int levels) {
+            QByteArray out;
+            for (int i = 0; i < levels; ++i) {
+                out += open;
+            }
+            return out + inner;
+        };
+        const QByteArray script("<script type=\"application/ld+json\">{\"@type\":\"Event\"}</script>");
+        QTest::newRow("JSON-LD 300 elements deep") << nested("<div>", script, 300) << 1 << QString();
+        QTest::newRow("JSON-LD 50,000 elements deep") << nested("<div>", script, 50000) << 1 << QString();
+        const auto jsonLd = [](int levels) {
+            return "<script type=\"application/ld+json\">" + QByteArray(levels, '[') + QByteArray(levels, ']')
+                + "</script>";
+        };
+        QTest::newRow("JSON-LD nested 1,024 levels") << jsonLd(1024) << 1 << QString();
+        QTest::newRow("JSON-LD nested 1,025 levels")
+            << jsonLd(1025) << 0 << QStringLiteral("JSON-LD nested deeper than 1,024 levels is not read");
+        // the nested items without properties are kept to the limit, the name below it is not
+        QTest::newRow("items 5,000 deep")
+            << nested("<div itemscope itemtype=\"http://schema.org/Thing\">", "<span itemprop=\"name\">x</span>", 5000)
+            << 257 << QStringLiteral("microdata nested deeper than 256 elements in an item is not read");
+    }
+    void testDepth()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(int, results);
+        QFETCH(QString, notice);
+        if (!notice.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
         }
         ExtractorEngine engine;
-        engine.setData(deep + "<span itemprop=\"name\">x</span>", {}, u"text/html");
+        engine.setData(html, {}, u"text/html");
         const auto result = engine.extract();
-        QVERIFY(!result.isEmpty());
-        QVERIFY(result.size() < 256); // libxml2 stops at 256 levels
+        QCOMPARE(result.size(), results);
         for (const auto &item : result) {
-            QCOMPARE(item.toObject(), QJsonObject({ { QStringLiteral("@type"), QStringLiteral("Thing") } }));
+            QVERIFY(!item.toObject().contains(QLatin1String("name")));
         }
+        QCOMPARE(engine.limitNotices(), notice.isEmpty() ? QStringList() : QStringList { notice });
     }
 };
 

@@ -173,8 +173,8 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i) {
             deep += "<div>";
         }
-        // libxml2 stops at 256 levels: html, body and 255 divs
-        QTest::newRow("20000 levels") << deep << QStringLiteral("html") << QString() << 257;
+        // every level is kept: html, body and the divs
+        QTest::newRow("20000 levels") << deep << QStringLiteral("html") << QString() << 20002;
     }
     void testMalformed()
     {
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(doc->root().isNull(), rootName.isEmpty());
         QCOMPARE(doc->root().name(), rootName);
         QCOMPARE(doc->root().recursiveContent(), content);
-        QCOMPARE(doc->eval(QStringLiteral("//*")).toList().size(), elements);
+        QCOMPARE(doc->eval(QStringLiteral("count(//*)")).toInt(), elements);
     }
 };
 

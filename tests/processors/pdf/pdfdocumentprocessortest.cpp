@@ -156,8 +156,23 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(bool, taken);
         const auto data = emptyPages(pages);
+        const auto notice = QStringLiteral("PDF of 11 pages: more than 10 pages are not read");
+        if (!taken) {
+            // once for the node from data, once from content, once for the engine
+            for (int i = 0; i < 3; ++i) {
+                QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
+            }
+        }
         ExtractorDocumentNodeFactory factory;
         QCOMPARE(!factory.createNode(data, {}, u"application/pdf").isNull(), taken);
+
+        // the engine's caller learns which limit it was, without the log
+        ExtractorEngine engine;
+        engine.setData(data, {}, u"application/pdf");
+        QCOMPARE(engine.rootDocumentNode().isNull(), !taken);
+        QCOMPARE(engine.limitNotices(), taken ? QStringList() : QStringList { notice });
+        engine.clear();
+        QVERIFY(engine.limitNotices().isEmpty());
 
         std::unique_ptr<PdfDocument> doc(PdfDocument::fromData(data));
         QPointer<PdfDocument> watch(doc.get());

@@ -1,5 +1,6 @@
 #include "support/iatabcbpbuilder.h"
 #include "support/pkpassbuilder.h"
+#include "support/rawpdfwriter.h"
 
 #include "calendar/calendarhandler.h"
 #include "datamodel/reservation.h"
@@ -369,6 +370,20 @@ private Q_SLOTS:
         const auto result = QJsonDocument::fromJson(r.out).array();
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).toObject().value(QLatin1String("@type")).toString(), QLatin1String("FlightReservation"));
+    }
+
+    // The refusal line names the limit, whether or not the library's own log line is shown.
+    void testLimitNamed()
+    {
+        Orvane::Test::RawPdfWriter pdf;
+        for (int i = 0; i < 11; ++i) {
+            pdf.addPage({});
+        }
+        const auto r = run({ QStringLiteral("--mime-type"), QStringLiteral("application/pdf") }, pdf.write());
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err.trimmed().split('\n').last(),
+            QByteArray("orvane-extractor: standard input: PDF of 11 pages: more than 10 pages are not read"));
     }
 
     // The calendar output: the travellers of one flight share its event, a flight known only by its day
