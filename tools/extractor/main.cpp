@@ -291,6 +291,7 @@ int main(int argc, char **argv)
     bool anyFailed = false;
     // seenFrom: the date a document is seen from when it gives none itself
     const auto extractOne = [&](const QByteArray &data, const QString &fileName, const QDateTime &seenFrom) {
+        const auto name = fileName.isEmpty() ? QStringLiteral("standard input") : fileName;
         ExtractorEngine engine;
         QJsonArray result;
         const auto extractAs = [&](QStringView type) {
@@ -303,8 +304,8 @@ int main(int argc, char **argv)
         };
         extractAs(mimeType);
         // A hint naming a type the input is not (a boarding-pass string as text/plain) must not hide what
-        // recognition finds.
-        if (result.isEmpty() && !mimeType.isEmpty()) {
+        // recognition finds; one the input is, but over a limit, stays refused.
+        if (result.isEmpty() && !mimeType.isEmpty() && engine.limitNotices().isEmpty()) {
             extractAs({});
         }
         if (engine.rootDocumentNode().isNull()) {
@@ -318,12 +319,16 @@ int main(int argc, char **argv)
             }
             // a limit that refused the input says which one, whatever the log shows
             const auto notices = engine.limitNotices();
-            err << "orvane-extractor: " << (fileName.isEmpty() ? QStringLiteral("standard input") : fileName) << ": "
+            err << "orvane-extractor: " << name << ": "
                 << (notices.isEmpty() ? QString::fromLatin1(reason) : notices.join(QLatin1String("; "))) << "\n";
             anyFailed = true;
             return;
         }
         anyExtracted = true;
+        // what a limit left out of a document that was read (a PDF attached to a mail, say) is said too
+        for (const auto &notice : engine.limitNotices()) {
+            err << "orvane-extractor: " << name << ": " << notice << '\n';
+        }
         if (raw) {
             for (const auto &v : result) {
                 rawResult.push_back(v);

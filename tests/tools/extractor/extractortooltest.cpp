@@ -373,15 +373,26 @@ private Q_SLOTS:
     }
 
     // The refusal line names the limit, whether or not the library's own log line is shown.
+    void testLimitNamed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("refused as a PDF")
+            << QStringList { QStringLiteral("--mime-type"), QStringLiteral("application/pdf") } << 1;
+        // without the hint the page-less text of the PDF is read as text: what the limit left out is still said
+        QTest::newRow("read as something else") << QStringList() << 0;
+    }
     void testLimitNamed()
     {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
         Orvane::Test::RawPdfWriter pdf;
         for (int i = 0; i < 11; ++i) {
             pdf.addPage({});
         }
-        const auto r = run({ QStringLiteral("--mime-type"), QStringLiteral("application/pdf") }, pdf.write());
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.out.isEmpty());
+        const auto r = run(args, pdf.write());
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.out.trimmed().isEmpty() || r.out.trimmed() == "[\n]", true);
         QCOMPARE(r.err.trimmed().split('\n').last(),
             QByteArray("orvane-extractor: standard input: PDF of 11 pages: more than 10 pages are not read"));
     }
