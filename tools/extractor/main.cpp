@@ -1,4 +1,5 @@
-#include "calendar/calendarhandler.h"
+#include "calendaroutput.h"
+
 #include "datamodel/extractorvalidator.h"
 #include "datamodel/jsonlddocument.h"
 #include "engine/extractorcapabilities.h"
@@ -6,9 +7,7 @@
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
-#include "platform/zuagenda/calendar.h"
 #include "postprocessing/extractorpostprocessor.h"
-#include "postprocessing/mergeutil.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,39 +17,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
-#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 using namespace Orvane;
-
-// One event per booked thing: the reservations of all its travellers go into it.
-static QByteArray calendarOf(const QVector<QVariant> &values)
-{
-    QVector<QVector<QVariant>> batches;
-    for (const auto &value : values) {
-        if (!CalendarHandler::canCreateEvent(value)) {
-            continue;
-        }
-        const auto it = std::find_if(batches.begin(), batches.end(),
-            [&value](const QVector<QVariant> &batch) { return MergeUtil::isSameIncidence(batch.front(), value); });
-        if (it == batches.end()) {
-            batches.push_back({ value });
-        } else {
-            it->push_back(value);
-        }
-    }
-    ZuAgenda::Calendar::Ptr calendar(new ZuAgenda::MemoryCalendar(QTimeZone::systemTimeZone()));
-    for (const auto &batch : batches) {
-        ZuAgenda::Event::Ptr event(new ZuAgenda::Event);
-        event->setUid(QUuid::createUuid().toString(QUuid::WithoutBraces));
-        CalendarHandler::fillEvent(batch, event);
-        calendar->addEvent(event);
-    }
-    return ZuAgenda::ICalFormat().toString(calendar);
-}
 
 int main(int argc, char **argv)
 {
@@ -187,7 +159,7 @@ int main(int argc, char **argv)
             values = JsonLdDocument::fromJson(rawResult);
         }
         if (output == QLatin1String("ical")) {
-            QTextStream(stdout) << calendarOf(values);
+            QTextStream(stdout) << CalendarOutput::calendarOf(values);
         } else {
             const auto json = raw ? rawResult : JsonLdDocument::toJson(values);
             QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);
