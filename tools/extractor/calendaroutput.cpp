@@ -8,6 +8,7 @@
 #include "datamodel/jsonlddocument.h"
 #include "datamodel/organization.h"
 #include "datamodel/place.h"
+#include "datamodel/postaladdress.h"
 #include "datamodel/reservation.h"
 #include "datamodel/traintrip.h"
 #include "platform/zuagenda/calendar.h"
@@ -137,6 +138,14 @@ QString airportText(const Airport &airport)
     return airport.iataCode().isEmpty() ? airport.name() : airport.iataCode();
 }
 
+// A place or business by its name and where it is: one name can stand in many towns.
+QStringList venueText(const QVariant &venue)
+{
+    const auto address = JsonLdDocument::readProperty(venue, "address").value<PostalAddress>();
+    return { JsonLdDocument::readProperty(venue, "name").toString(), address.streetAddress(),
+        address.addressLocality() };
+}
+
 // What names the booked thing: its kind, booking number, and the trip or venue with its day. The
 // state of the booking (a cancellation, a changed seat) is left out, so that it updates the event.
 QStringList bookingIdentity(const QVariant &value)
@@ -162,19 +171,17 @@ QStringList bookingIdentity(const QVariant &value)
         parts << t.departureBoatTerminal().name() << t.arrivalBoatTerminal().name() << dayText(t.departureTime());
     } else if (holds<Orvane::Event>(trip) || holds<Orvane::Event>(value)) {
         const auto e = holds<Orvane::Event>(value) ? value.value<Orvane::Event>() : trip.value<Orvane::Event>();
-        parts << e.name() << JsonLdDocument::readProperty(e.location(), "name").toString() << dayText(e.startDate());
+        parts << e.name() << venueText(e.location()) << dayText(e.startDate());
     } else if (holds<LodgingReservation>(value)) {
-        const auto r = value.value<LodgingReservation>();
-        parts << r.reservationFor().value<LodgingBusiness>().name() << dayText(r.checkinTime());
+        parts << venueText(trip) << dayText(value.value<LodgingReservation>().checkinTime());
     } else if (holds<FoodEstablishmentReservation>(value)) {
-        const auto r = value.value<FoodEstablishmentReservation>();
-        parts << r.reservationFor().value<FoodEstablishment>().name() << dayText(r.startTime());
+        parts << venueText(trip) << dayText(value.value<FoodEstablishmentReservation>().startTime());
     } else if (holds<RentalCarReservation>(value)) {
         const auto r = value.value<RentalCarReservation>();
-        parts << r.pickupLocation().name() << dayText(r.pickupTime());
+        parts << venueText(QVariant::fromValue(r.pickupLocation())) << dayText(r.pickupTime());
     } else if (holds<TaxiReservation>(value)) {
         const auto r = value.value<TaxiReservation>();
-        parts << r.pickupLocation().name() << dayText(r.pickupTime());
+        parts << venueText(QVariant::fromValue(r.pickupLocation())) << dayText(r.pickupTime());
     }
     return parts;
 }

@@ -420,6 +420,12 @@ private Q_SLOTS:
             "checkinTime": "2026-03-01T15:00:00+01:00", "checkoutTime": "2026-03-03T11:00:00+01:00",
             "reservationFor": { "@type": "LodgingBusiness", "name": "Adler" } }])";
         QTest::newRow("a stay and a flight") << booking << stay << false;
+        const QByteArray dinner
+            = R"([{ "@type": "FoodEstablishmentReservation", "startTime": "2026-03-01T19:00:00+01:00",
+            "reservationFor": { "@type": "FoodEstablishment", "name": "Zur Linde",
+                "address": { "@type": "PostalAddress", "addressLocality": "Berlin" } } }])";
+        QTest::newRow("a restaurant of the same name in another town")
+            << dinner << QByteArray(dinner).replace("Berlin", "Potsdam") << false;
         QTest::newRow("a stay, later with another check-out time")
             << stay << QByteArray(stay).replace("T11:00", "T10:00") << true;
     }
