@@ -119,6 +119,35 @@ void setTimes(const EventPtr &event, const QDateTime &start, const QDateTime &en
     event->setAllDay(false);
 }
 
+// A trip known only by its day (a boarding pass, a ticket valid on a day) is an all-day event on
+// that day: an event without a start is invalid iCalendar, and readers drop it or the whole file.
+void setTripTimes(const EventPtr &event, const QDateTime &departure, const QDateTime &arrival, const QDate &day)
+{
+    if (departure.isValid() || !day.isValid()) {
+        setTimes(event, departure, arrival);
+        return;
+    }
+    event->setDtStart(QDateTime(day, QTime(0, 0), Qt::LocalTime));
+    event->setDtEnd(QDateTime(day, QTime(0, 0), Qt::LocalTime));
+    event->setAllDay(true);
+}
+
+// A missing train or flight number, or station name, leaves no doubled blank in a summary.
+QString tidySummary(const QString &summary)
+{
+    QString result;
+    result.reserve(summary.size());
+    for (const auto c : summary) {
+        if (c != QLatin1Char(' ') || (!result.isEmpty() && !result.endsWith(QLatin1Char(' ')))) {
+            result.push_back(c);
+        }
+    }
+    while (result.endsWith(QLatin1Char(' '))) {
+        result.chop(1);
+    }
+    return result;
+}
+
 void addTravellers(QStringList &lines, const QVector<QVariant> &batch)
 {
     for (const auto &element : batch) {
@@ -157,15 +186,16 @@ void fillFromEvent(const Orvane::Event &ev, const EventPtr &event)
 void fillFlight(const QVector<QVariant> &batch, const EventPtr &event)
 {
     const auto flight = batch.at(0).value<FlightReservation>().reservationFor().value<Flight>();
-    const auto label = flight.airline().iataCode() + QLatin1Char(' ') + flight.flightNumber();
-    event->setSummary(zutrd(textDomain, "Flight %1 from %2 to %3")
-                          .subs(label)
-                          .subs(airportLabel(flight.departureAirport()))
-                          .subs(airportLabel(flight.arrivalAirport()))
-                          .toString());
+    const auto label = tidySummary(flight.airline().iataCode() + QLatin1Char(' ') + flight.flightNumber());
+    event->setSummary(tidySummary(zutrd(textDomain, "Flight %1 from %2 to %3")
+                                      .subs(label)
+                                      .subs(airportLabel(flight.departureAirport()))
+                                      .subs(airportLabel(flight.arrivalAirport()))
+                                      .toString()));
     event->setLocation(flight.departureAirport().name());
     applyPlaceGeo(flight.departureAirport(), event);
-    setTimes(event, flight.departureTime(), flight.arrivalTime());
+    setTripTimes(event, flight.departureTime(), flight.arrivalTime(),
+        flight.departureDay().isValid() ? flight.departureDay() : flight.boardingTime().date());
     if (flight.boardingTime().isValid()) {
         const auto text = flight.departureGate().isEmpty() ? tr("Boarding for flight %1", label)
                                                            : zutrd(textDomain, "Boarding for flight %1 at gate %2")
@@ -230,14 +260,14 @@ void fillTrain(const TrainReservation &res, const EventPtr &event)
 {
     const auto trip = res.reservationFor().value<TrainTrip>();
     const auto seat = res.reservedTicket().value<Ticket>().ticketedSeat();
-    event->setSummary(zutrd(textDomain, "Train %1 from %2 to %3")
-                          .subs(trip.trainNumber())
-                          .subs(trip.departureStation().name())
-                          .subs(trip.arrivalStation().name())
-                          .toString());
+    event->setSummary(tidySummary(zutrd(textDomain, "Train %1 from %2 to %3")
+                                      .subs(trip.trainNumber())
+                                      .subs(trip.departureStation().name())
+                                      .subs(trip.arrivalStation().name())
+                                      .toString()));
     event->setLocation(trip.departureStation().name());
     applyPlaceGeo(trip.departureStation(), event);
-    setTimes(event, trip.departureTime(), trip.arrivalTime());
+    setTripTimes(event, trip.departureTime(), trip.arrivalTime(), trip.departureDay());
 
     QStringList lines;
     addLine(lines, "Departure platform: %1", trip.departurePlatform());
@@ -252,11 +282,11 @@ void fillBus(const BusReservation &res, const EventPtr &event)
 {
     const auto trip = res.reservationFor().value<BusTrip>();
     const auto seat = res.reservedTicket().value<Ticket>().ticketedSeat();
-    event->setSummary(zutrd(textDomain, "Bus %1 from %2 to %3")
-                          .subs(trip.busNumber())
-                          .subs(trip.departureBusStop().name())
-                          .subs(trip.arrivalBusStop().name())
-                          .toString());
+    event->setSummary(tidySummary(zutrd(textDomain, "Bus %1 from %2 to %3")
+                                      .subs(trip.busNumber())
+                                      .subs(trip.departureBusStop().name())
+                                      .subs(trip.arrivalBusStop().name())
+                                      .toString()));
     event->setLocation(trip.departureBusStop().name());
     applyPlaceGeo(trip.departureBusStop(), event);
     setTimes(event, trip.departureTime(), trip.arrivalTime());
@@ -270,10 +300,10 @@ void fillBus(const BusReservation &res, const EventPtr &event)
 void fillBoat(const BoatReservation &res, const EventPtr &event)
 {
     const auto trip = res.reservationFor().value<BoatTrip>();
-    event->setSummary(zutrd(textDomain, "Ferry from %1 to %2")
-                          .subs(trip.departureBoatTerminal().name())
-                          .subs(trip.arrivalBoatTerminal().name())
-                          .toString());
+    event->setSummary(tidySummary(zutrd(textDomain, "Ferry from %1 to %2")
+                                      .subs(trip.departureBoatTerminal().name())
+                                      .subs(trip.arrivalBoatTerminal().name())
+                                      .toString()));
     event->setLocation(trip.departureBoatTerminal().name());
     applyPlaceGeo(trip.departureBoatTerminal(), event);
     setTimes(event, trip.departureTime(), trip.arrivalTime());

@@ -25,6 +25,7 @@ ORVANE_EXPORT bool canCreateEvent(const QVariant &element);
 /// Writes @p event from @p reservations, one booked thing (as a rule one reservation per traveller);
 /// the first element decides the kind of event. Fields not concerned are left as they are, so an
 /// event can be filled again. An empty batch or an unsupported kind leaves the event untouched.
+/// A flight or train known only by its day becomes an all-day event on that day.
 ORVANE_EXPORT void fillEvent(const QVector<QVariant> &reservations, const QSharedPointer<ZuAgenda::Event> &event);
 
 /// The reservations stored in @p event by fillEvent(); empty when there are none.

@@ -244,6 +244,28 @@ private Q_SLOTS:
             << at(10, 8) << at(10, 10) << false << opaque
             << QStringLiteral("Departure platform: 7\nCoach: 5\nSeat: 55\nBooking reference: T1");
 
+        // known only by its day: an all-day event on that day, not an event without a start
+        TrainTrip open;
+        open.setDepartureStation(place<TrainStation>("PRAHA"));
+        open.setArrivalStation(place<TrainStation>("BUDAPEST"));
+        open.setDepartureDay({ 2026, 7, 10 });
+        QTest::newRow("train ticket valid on a day, no train number")
+            << batch({ QVariant::fromValue(reservation<TrainReservation>(open, "T3")) })
+            << QStringLiteral("Train from PRAHA to BUDAPEST") << QStringLiteral("PRAHA")
+            << QDateTime({ 2026, 7, 10 }, { 0, 0 }) << QDateTime({ 2026, 7, 10 }, { 0, 0 }) << true << opaque
+            << QStringLiteral("Booking reference: T3");
+        auto dayFlight = lh123(QString());
+        dayFlight.setDepartureTime({});
+        dayFlight.setArrivalTime({});
+        dayFlight.setBoardingTime({});
+        dayFlight.setDepartureDay({ 2026, 7, 11 });
+        dayFlight.setAirline({});
+        QTest::newRow("flight from a boarding pass, no airline")
+            << batch({ QVariant::fromValue(flightRes("P1", "Jane Doe", "3A", "", dayFlight)) })
+            << QStringLiteral("Flight 123 from BER to Munich") << QStringLiteral("Berlin Brandenburg")
+            << QDateTime({ 2026, 7, 11 }, { 0, 0 }) << QDateTime({ 2026, 7, 11 }, { 0, 0 }) << true << opaque
+            << QStringLiteral("Jane Doe\nSeat: 3A\nBooking reference: P1");
+
         BusTrip bus;
         bus.setBusNumber(QStringLiteral("N5"));
         bus.setDepartureBusStop(place<BusStation>("ZOB"));
@@ -444,19 +466,37 @@ private Q_SLOTS:
         QVERIFY(CalendarHandler::reservationsForEvent(EventPtr()).isEmpty());
     }
 
-    void testAllDayInICalendar()
+    void testAllDayInICalendar_data()
     {
+        QTest::addColumn<QVariant>("reservation");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("end");
         auto stay = reservation<LodgingReservation>(place<LodgingBusiness>("Adler"), "H1");
         stay.setCheckinTime(at(10, 15));
         stay.setCheckoutTime(at(13, 11));
+        // iCalendar's end is exclusive: the day after check-out
+        QTest::newRow("hotel stay") << QVariant::fromValue(stay) << QByteArray("DTSTART;VALUE=DATE:20260710")
+                                    << QByteArray("DTEND;VALUE=DATE:20260714");
+        auto flight = lh123();
+        flight.setDepartureTime({});
+        flight.setArrivalTime({});
+        flight.setDepartureDay({ 2026, 7, 11 });
+        QTest::newRow("flight known by its day")
+            << QVariant::fromValue(flightRes("P1", "Jane Doe", "3A", "", flight))
+            << QByteArray("DTSTART;VALUE=DATE:20260711") << QByteArray("DTEND;VALUE=DATE:20260712");
+    }
+    void testAllDayInICalendar()
+    {
+        QFETCH(QVariant, reservation);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, end);
         const auto ev = fresh();
-        CalendarHandler::fillEvent(batch({ QVariant::fromValue(stay) }), ev);
+        CalendarHandler::fillEvent(batch({ reservation }), ev);
         ZuAgenda::Calendar::Ptr cal(new ZuAgenda::MemoryCalendar(berlin));
         cal->addEvent(ev);
         const auto text = ZuAgenda::ICalFormat().toString(cal);
-        QVERIFY(text.contains("DTSTART;VALUE=DATE:20260710"));
-        // iCalendar's end is exclusive: the day after check-out
-        QVERIFY(text.contains("DTEND;VALUE=DATE:20260714"));
+        QVERIFY(text.contains(start + "\r\n"));
+        QVERIFY(text.contains(end + "\r\n"));
     }
 
     void testCanCreateEvent_data()

@@ -1,4 +1,5 @@
-#include "calendar/calendarhandler.h"
+#include "calendaroutput.h"
+
 #include "datamodel/extractorvalidator.h"
 #include "datamodel/jsonlddocument.h"
 #include "engine/extractorcapabilities.h"
@@ -6,9 +7,7 @@
 #include "engine/extractordocumentnodefactory.h"
 #include "engine/extractorengine.h"
 #include "engine/extractorrepository.h"
-#include "platform/zuagenda/calendar.h"
 #include "postprocessing/extractorpostprocessor.h"
-#include "postprocessing/mergeutil.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,7 +20,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTextStream>
-#include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,32 +29,6 @@
 #include <vector>
 
 using namespace Orvane;
-
-// One event per booked thing: the reservations of all its travellers go into it.
-static QByteArray calendarOf(const QVector<QVariant> &values)
-{
-    QVector<QVector<QVariant>> batches;
-    for (const auto &value : values) {
-        if (!CalendarHandler::canCreateEvent(value)) {
-            continue;
-        }
-        const auto it = std::find_if(batches.begin(), batches.end(),
-            [&value](const QVector<QVariant> &batch) { return MergeUtil::isSameIncidence(batch.front(), value); });
-        if (it == batches.end()) {
-            batches.push_back({ value });
-        } else {
-            it->push_back(value);
-        }
-    }
-    ZuAgenda::Calendar::Ptr calendar(new ZuAgenda::MemoryCalendar(QTimeZone::systemTimeZone()));
-    for (const auto &batch : batches) {
-        ZuAgenda::Event::Ptr event(new ZuAgenda::Event);
-        event->setUid(QUuid::createUuid().toString(QUuid::WithoutBraces));
-        CalendarHandler::fillEvent(batch, event);
-        calendar->addEvent(event);
-    }
-    return ZuAgenda::ICalFormat().toString(calendar);
-}
 
 // The values --mime-type accepts: the types of the library's own document processors that raw bytes can be handed
 // to, and their aliases.
@@ -399,7 +371,7 @@ int main(int argc, char **argv)
         }
         err.flush();
         if (output == QLatin1String("ical")) {
-            QTextStream(stdout) << calendarOf(values);
+            QTextStream(stdout) << CalendarOutput::calendarOf(values);
         } else {
             const auto json = raw ? rawResult : JsonLdDocument::toJson(values);
             QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);

@@ -3,9 +3,8 @@
 
 #include <libical/ical.h>
 
-#include <QSet>
-
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -376,7 +375,59 @@ bool ICalFormat::fromRawString(const Calendar::Ptr &calendar, const QByteArray &
     return true;
 }
 
-static icaltimetype fromDateTime(const QDateTime &dt, bool allDay, QByteArray &tzid)
+namespace {
+// The zones a calendar's times use: each one written once, under its plain IANA id (libical's
+// built-in blocks carry a prefix of their own, which readers then do not match with the events'
+// TZID), holding only the observances from the earliest to the latest time written in it.
+class ZoneWriter
+{
+public:
+    /// The libical zone for @p id, null when libical has no block for it (the time is then written in UTC).
+    icaltimezone *zone(const QByteArray &id)
+    {
+        const auto it = m_known.find(id);
+        if (it != m_known.end()) {
+            return it->second;
+        }
+        auto tz = icaltimezone_get_builtin_timezone(id.constData());
+        if (tz && (tz == icaltimezone_get_utc_timezone() || !icaltimezone_get_component(tz))) {
+            tz = nullptr;
+        }
+        m_known.emplace(id, tz);
+        return tz;
+    }
+    void use(const QByteArray &id, qint64 secsSinceEpoch)
+    {
+        const auto it = m_spans.find(id);
+        if (it == m_spans.end()) {
+            m_spans.emplace(id, std::make_pair(secsSinceEpoch, secsSinceEpoch));
+        } else {
+            it->second = { std::min(it->second.first, secsSinceEpoch), std::max(it->second.second, secsSinceEpoch) };
+        }
+    }
+    /// The blocks in the order of their ids, so that the same events always give the same text.
+    void addTo(icalcomponent *cal)
+    {
+        auto utc = icaltimezone_get_utc_timezone();
+        // libical writes each block before those added earlier
+        for (auto entry = m_spans.rbegin(); entry != m_spans.rend(); ++entry) {
+            auto vtz = icalcomponent_new_clone(icaltimezone_get_component(m_known.at(entry->first)));
+            if (auto p = icalcomponent_get_first_property(vtz, ICAL_TZID_PROPERTY)) {
+                icalproperty_set_tzid(p, entry->first.constData());
+            }
+            icaltimezone_truncate_vtimezone(vtz, icaltime_from_timet_with_zone(entry->second.first, 0, utc),
+                icaltime_from_timet_with_zone(entry->second.second, 0, utc), 0);
+            icalcomponent_add_component(cal, vtz);
+        }
+    }
+
+private:
+    std::map<QByteArray, icaltimezone *> m_known;
+    std::map<QByteArray, std::pair<qint64, qint64>> m_spans; // the first and last instant written in the zone
+};
+} // namespace
+
+static icaltimetype fromDateTime(const QDateTime &dt, bool allDay, QByteArray &tzid, ZoneWriter &zones)
 {
     auto t = icaltime_null_time();
     if (allDay) {
@@ -393,6 +444,12 @@ static icaltimetype fromDateTime(const QDateTime &dt, bool allDay, QByteArray &t
         return icaltime_from_timet_with_zone(dt.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
     case Qt::TimeZone:
         tzid = dt.timeZone().id();
+        if (!isZoneIdShaped(tzid) || !zones.zone(tzid)) {
+            // a TZID without its block is read as floating, or refused, by other applications
+            tzid.clear();
+            return icaltime_from_timet_with_zone(dt.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+        }
+        zones.use(tzid, dt.toSecsSinceEpoch());
         break;
     case Qt::LocalTime:
         break;
@@ -409,16 +466,15 @@ static icaltimetype fromDateTime(const QDateTime &dt, bool allDay, QByteArray &t
 }
 
 static void addTime(
-    icalcomponent *comp, icalproperty *(*make)(icaltimetype), const QDateTime &dt, bool allDay, QSet<QByteArray> &zones)
+    icalcomponent *comp, icalproperty *(*make)(icaltimetype), const QDateTime &dt, bool allDay, ZoneWriter &zones)
 {
     if (!dt.isValid()) {
         return;
     }
     QByteArray tzid;
-    auto prop = make(fromDateTime(dt, allDay, tzid));
+    auto prop = make(fromDateTime(dt, allDay, tzid, zones));
     if (!tzid.isEmpty()) {
         icalproperty_add_parameter(prop, icalparameter_new_tzid(tzid.constData()));
-        zones.insert(tzid);
     }
     icalcomponent_add_property(comp, prop);
 }
@@ -432,7 +488,7 @@ static icalproperty *personProperty(icalproperty *(*make)(const char *), const P
     return prop;
 }
 
-static icalcomponent *writeEvent(const Event &ev, QSet<QByteArray> &zones)
+static icalcomponent *writeEvent(const Event &ev, ZoneWriter &zones)
 {
     auto d = EventPrivate::get(const_cast<Event &>(ev));
     auto comp = icalcomponent_new(ICAL_VEVENT_COMPONENT);
@@ -500,18 +556,12 @@ QByteArray ICalFormat::toString(const Calendar::Ptr &calendar) const
     const auto prodId
         = calendar->productId().isEmpty() ? QStringLiteral("-//Orvane//Orvane//EN") : calendar->productId();
     icalcomponent_add_property(cal, icalproperty_new_prodid(prodId.toUtf8().constData()));
-    QSet<QByteArray> zones;
+    ZoneWriter zones;
     std::vector<icalcomponent *> events;
     for (const auto &ev : calendar->events()) {
         events.push_back(writeEvent(*ev, zones));
     }
-    for (const auto &zone : zones) {
-        if (auto tz = icaltimezone_get_builtin_timezone(zone.constData())) {
-            if (auto vtz = icaltimezone_get_component(tz)) {
-                icalcomponent_add_component(cal, icalcomponent_new_clone(vtz));
-            }
-        }
-    }
+    zones.addTo(cal);
     for (auto ev : events) {
         icalcomponent_add_component(cal, ev);
     }

@@ -66,6 +66,10 @@ QString Address::formatted(AddressFormatStyle style, const QString &realName, co
         }
         value = value.trimmed();
         if (value.isEmpty()) {
+            // a literal opening the line belongs to the missing value ("CH-" before a postal code)
+            if (!lineHasValue) {
+                pendingLiteral.clear();
+            }
             continue;
         }
         if (lineHasValue) {

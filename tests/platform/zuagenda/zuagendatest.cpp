@@ -1,6 +1,7 @@
 #include "platform/zuagenda/calendar.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +218,64 @@ private Q_SLOTS:
         QCOMPARE(r->alarms().size(), 1);
         QCOMPARE(r->alarms().at(0), ev->alarms().at(0));
         QCOMPARE(back->events().at(1)->dtEnd().date(), QDate(2026, 7, 3));
+    }
+
+    // Other applications match an event's TZID with a block of the same name, and need the block to
+    // cover the event, nothing more: plain IANA names, one block per zone, in name order.
+    void testWrittenZones_data()
+    {
+        QTest::addColumn<QVector<QDateTime>>("starts");
+        QTest::addColumn<QByteArrayList>("blocks");
+        const QTimeZone la("America/Los_Angeles");
+        QTest::newRow("Los Angeles and Tokyo") << QVector<QDateTime> {
+            QDateTime({ 2026, 5, 6 }, { 15, 0 }, QTimeZone("Asia/Tokyo")), QDateTime({ 2026, 5, 4 }, { 20, 15 }, la)
+        } << QByteArrayList { "America/Los_Angeles", "Asia/Tokyo" };
+        QTest::newRow("one zone across the summer change")
+            << QVector<QDateTime> { QDateTime({ 2026, 3, 7 }, { 7, 0 }, la), QDateTime({ 2026, 3, 10 }, { 18, 0 }, la),
+                   QDateTime({ 2026, 11, 2 }, { 9, 0 }, la) }
+            << QByteArrayList { "America/Los_Angeles" };
+        QTest::newRow("a zone libical has no block for: UTC")
+            << QVector<QDateTime> { QDateTime({ 2026, 5, 4 }, { 20, 15 }, QTimeZone(5 * 3600)) } << QByteArrayList {};
+        QTest::newRow("UTC by name") << QVector<QDateTime> { QDateTime({ 2026, 5, 4 }, { 20, 15 }, QTimeZone("UTC")) }
+                                     << QByteArrayList {};
+    }
+    void testWrittenZones()
+    {
+        QFETCH(QVector<QDateTime>, starts);
+        QFETCH(QByteArrayList, blocks);
+        Calendar::Ptr cal(new MemoryCalendar(QTimeZone::systemTimeZone()));
+        for (const auto &start : starts) {
+            Event::Ptr ev(new Event);
+            ev->setDtStart(start);
+            ev->setDtEnd(start.addSecs(7200));
+            cal->addEvent(ev);
+        }
+        const auto text = ICalFormat().toString(cal);
+        QByteArrayList written;
+        QSet<QByteArray> used;
+        bool inBlock = false;
+        for (const auto &line : text.split('\n')) {
+            const auto l = line.trimmed();
+            inBlock = (inBlock || l == "BEGIN:VTIMEZONE") && l != "END:VTIMEZONE";
+            if (l.startsWith("TZID:")) {
+                written.push_back(l.mid(5));
+            } else if (inBlock && l.startsWith("DTSTART:")) {
+                // only the rules of the events' span, not those back to the 19th century
+                QVERIFY2(l.mid(8, 4).toInt() >= 2026, l.constData());
+            } else if (l.startsWith("DTSTART;TZID=") || l.startsWith("DTEND;TZID=")) {
+                used.insert(l.mid(l.indexOf('=') + 1, l.indexOf(':') - l.indexOf('=') - 1));
+            } else if (!inBlock && (l.startsWith("DTSTART:") || l.startsWith("DTEND:"))) {
+                QVERIFY2(l.endsWith('Z'), l.constData());
+            }
+        }
+        QCOMPARE(written, blocks);
+        QCOMPARE(used, QSet<QByteArray>(blocks.begin(), blocks.end()));
+        const auto back = load(text);
+        QCOMPARE(back->events().size(), starts.size());
+        for (int i = 0; i < starts.size(); ++i) {
+            QCOMPARE(back->events().at(i)->dtStart(), starts.at(i));
+            QCOMPARE(back->events().at(i)->dtEnd(), starts.at(i).addSecs(7200));
+        }
     }
 
     void testDuration()

@@ -69,6 +69,34 @@ private Q_SLOTS:
         QCOMPARE(onlyLocality.formatted(SingleLineStyle), QStringLiteral("Berlin"));
         QVERIFY(Address().formatted(SingleLineStyle).isEmpty());
     }
+
+    // A literal that opens a line goes with the value after it, and away with that value.
+    void formattedLeadingLiteral_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("postalCode");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CH") << "CH"
+                            << "8001" << QStringLiteral("Limmatquai 4, CH-8001 Zürich, CH");
+        QTest::newRow("CH without postal code") << "CH"
+                                                << "" << QStringLiteral("Limmatquai 4, Zürich, CH");
+        QTest::newRow("JP") << "JP"
+                            << "160-0023" << QStringLiteral("〒160-0023, Zürich, Limmatquai 4, JP");
+        QTest::newRow("JP without postal code") << "JP"
+                                                << "" << QStringLiteral("Zürich, Limmatquai 4, JP");
+    }
+    void formattedLeadingLiteral()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, postalCode);
+        QFETCH(QString, expected);
+        Address a;
+        a.setStreet(QStringLiteral("Limmatquai 4"));
+        a.setPostalCode(postalCode);
+        a.setLocality(QStringLiteral("Zürich"));
+        a.setCountry(country);
+        QCOMPARE(a.formatted(SingleLineStyle), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(ZuPeopleTest)

@@ -3,16 +3,33 @@
 #include "support/rawpdfwriter.h"
 
 #include "calendar/calendarhandler.h"
+#include "datamodel/jsonlddocument.h"
 #include "datamodel/reservation.h"
 #include "platform/zuagenda/calendar.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+
+// A walk over all events made so far takes about a hundred times as long for ten times the events.
+// The sanitizers' allocator grows dearer with the memory in use, which adds to the linear part.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double maximumScaling = 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double maximumScaling = 20;
+#else
+constexpr double maximumScaling = 15;
+#endif
+#else
+constexpr double maximumScaling = 15;
+#endif
 
 class ExtractorToolTest : public QObject
 {
@@ -24,13 +41,13 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    static Run run(const QStringList &args, const QByteArray &input = {})
+    static Run run(const QStringList &args, const QByteArray &input = {}, int timeoutMs = 30000)
     {
         QProcess proc;
         proc.start(QStringLiteral(ORVANE_EXTRACTOR_BINARY), args);
         proc.write(input);
         proc.closeWriteChannel();
-        proc.waitForFinished(30000);
+        proc.waitForFinished(timeoutMs);
         return { proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1, proc.readAllStandardOutput(),
             proc.readAllStandardError() };
     }
@@ -45,6 +62,40 @@ private:
                                         .toString()
                                   : QString();
     }
+    static QString calendarFixture(const char *name)
+    {
+        return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/calendar/")
+            + QLatin1String(name);
+    }
+    static QVector<ZuAgenda::Event::Ptr> eventsOf(const QByteArray &ical)
+    {
+        ZuAgenda::Calendar::Ptr calendar(new ZuAgenda::MemoryCalendar(QTimeZone::systemTimeZone()));
+        if (!ZuAgenda::ICalFormat().fromRawString(calendar, ical)) {
+            return {};
+        }
+        return calendar->events();
+    }
+    static QStringList uidsOf(const QByteArray &ical)
+    {
+        QStringList uids;
+        for (const auto &ev : eventsOf(ical)) {
+            uids.push_back(ev->uid());
+        }
+        return uids;
+    }
+    // One flight reservation as JSON-LD, a line of a data table.
+    static QByteArray flightJson(const char *number, const char *flight, const char *day, const char *status = "")
+    {
+        return QStringLiteral(R"([{ "@type": "FlightReservation", "reservationNumber": "%1", "reservationStatus": "%4",
+            "reservationFor": { "@type": "Flight", "flightNumber": "%2",
+                "airline": { "@type": "Airline", "iataCode": "LH" },
+                "departureAirport": { "@type": "Airport", "iataCode": "TXL" },
+                "arrivalAirport": { "@type": "Airport", "iataCode": "MUC" },
+                "departureTime": "%3T08:30:00+01:00", "arrivalTime": "%3T09:40:00+01:00" } }])")
+            .arg(QLatin1String(number), QLatin1String(flight), QLatin1String(day), QLatin1String(status))
+            .toUtf8();
+    }
+
     static QString example()
     {
         return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/tools/extractor/example.jsonld");
@@ -448,6 +499,214 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(1).value<Orvane::FlightReservation>().reservationNumber(), QStringLiteral("BBB222"));
         QCOMPARE(events.at(1)->summary(), QStringLiteral("Train ICE 599 from München Hbf to Berlin Hbf"));
+    }
+
+    // The events of the trip fixture read back: times in their own zones, days as all-day events, and
+    // the reservations they keep equal to what the JSON-LD output gives for them.
+    void testIcalReadBack_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<bool>("allDay");
+        const QTimeZone prague("Europe/Prague");
+        QTest::newRow("Los Angeles flight")
+            << 0 << QStringLiteral("Flight AS 1204 from LAX to SEA") << QString()
+            << QDateTime({ 2026, 5, 4 }, { 20, 15 }, QTimeZone("America/Los_Angeles")) << false;
+        QTest::newRow("Tokyo hotel stay") << 1 << QStringLiteral("Hotel reservation: Hotel Kinokuni")
+                                          << QStringLiteral("〒160-0023, Tokyo, 2-1-1 Nishi-Shinjuku, JP")
+                                          << QDateTime({ 2026, 5, 6 }, { 0, 0 }) << true;
+        QTest::newRow("flight known by its day") << 2 << QStringLiteral("Flight LH 908 from FRA to LHR") << QString()
+                                                 << QDateTime({ 2026, 5, 12 }, { 0, 0 }) << true;
+        QTest::newRow("train, first leg without a number")
+            << 3 << QStringLiteral("Train from PRAHA to BRNO") << QStringLiteral("PRAHA")
+            << QDateTime({ 2026, 5, 14 }, { 8, 12 }, prague) << false;
+        QTest::newRow("train, second leg")
+            << 4 << QStringLiteral("Train EC 277 from BRNO to BUDAPEST") << QStringLiteral("BRNO")
+            << QDateTime({ 2026, 5, 14 }, { 11, 3 }, prague) << false;
+        QTest::newRow("hotel without postal code")
+            << 5 << QStringLiteral("Hotel reservation: Gasthaus Limmat") << QStringLiteral("Limmatquai 4, Zürich, CH")
+            << QDateTime({ 2026, 5, 20 }, { 0, 0 }) << true;
+    }
+    void testIcalReadBack()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, summary);
+        QFETCH(QString, location);
+        QFETCH(QDateTime, start);
+        QFETCH(bool, allDay);
+        static const auto json = run({ calendarFixture("trip.jsonld") });
+        static const auto ical
+            = run({ QStringLiteral("--output"), QStringLiteral("ical"), calendarFixture("trip.jsonld") });
+        QCOMPARE(json.exitCode, 0);
+        QCOMPARE(ical.exitCode, 0);
+        const auto reservations = QJsonDocument::fromJson(json.out).array();
+        const auto events = eventsOf(ical.out);
+        QCOMPARE(events.size(), 8);
+        QCOMPARE(reservations.size(), 8);
+
+        const auto ev = events.at(index);
+        QCOMPARE(ev->summary(), summary);
+        if (!location.isEmpty()) {
+            QCOMPARE(ev->location(), location);
+        }
+        QCOMPARE(ev->allDay(), allDay);
+        if (allDay) {
+            QCOMPARE(ev->dtStart().date(), start.date());
+        } else {
+            QCOMPARE(ev->dtStart(), start);
+            QCOMPARE(ev->dtStart().timeZone().id(), start.timeZone().id());
+        }
+        const auto stored = Orvane::CalendarHandler::reservationsForEvent(ev);
+        QCOMPARE(Orvane::JsonLdDocument::toJson(stored), QJsonArray { reservations.at(index) });
+    }
+
+    // A re-import updates its events: the output of two runs differs in the time stamps only, and
+    // every event has a uid of its own.
+    void testIcalTwoRuns()
+    {
+        const QStringList args { QStringLiteral("--output"), QStringLiteral("ical"), calendarFixture("trip.jsonld"),
+            calendarFixture("springchange.jsonld") };
+        const auto first = run(args);
+        QTest::qSleep(1100); // a time stamp of another second
+        const auto second = run(args);
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(second.exitCode, 0);
+        const auto withoutStamps = [](const QByteArray &text) {
+            auto lines = text.split('\n');
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                            [](const QByteArray &line) { return line.startsWith("DTSTAMP:"); }),
+                lines.end());
+            return lines;
+        };
+        QVERIFY(first.out != second.out);
+        QCOMPARE(withoutStamps(first.out), withoutStamps(second.out));
+
+        const auto uids = uidsOf(first.out);
+        QCOMPARE(uids.size(), 13);
+        QCOMPARE(QSet<QString>(uids.begin(), uids.end()).size(), uids.size());
+        const QRegularExpression nameBased(
+            QStringLiteral("^ORV-[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        for (const auto &uid : uids) {
+            QVERIFY2(nameBased.match(uid).hasMatch(), qPrintable(uid));
+        }
+    }
+
+    // The uid names the booking: its kind, number, and trip with its day, not its state.
+    void testUids_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("same");
+        const auto booking = flightJson("AAA111", "1234", "2026-03-01");
+        QTest::newRow("the same booking") << booking << booking << true;
+        QTest::newRow("cancelled later") << booking
+                                         << flightJson("AAA111", "1234", "2026-03-01",
+                                                "http://schema.org/ReservationCancelled")
+                                         << true;
+        QTest::newRow("another booking number") << booking << flightJson("AAA112", "1234", "2026-03-01") << false;
+        QTest::newRow("another flight") << booking << flightJson("AAA111", "1235", "2026-03-01") << false;
+        QTest::newRow("another day") << booking << flightJson("AAA111", "1234", "2026-03-02") << false;
+        const QByteArray stay = R"([{ "@type": "LodgingReservation", "reservationNumber": "H1",
+            "checkinTime": "2026-03-01T15:00:00+01:00", "checkoutTime": "2026-03-03T11:00:00+01:00",
+            "reservationFor": { "@type": "LodgingBusiness", "name": "Adler" } }])";
+        QTest::newRow("a stay and a flight") << booking << stay << false;
+        const QByteArray dinner
+            = R"([{ "@type": "FoodEstablishmentReservation", "startTime": "2026-03-01T19:00:00+01:00",
+            "reservationFor": { "@type": "FoodEstablishment", "name": "Zur Linde",
+                "address": { "@type": "PostalAddress", "addressLocality": "Berlin" } } }])";
+        QTest::newRow("a restaurant of the same name in another town")
+            << dinner << QByteArray(dinner).replace("Berlin", "Potsdam") << false;
+        QTest::newRow("a stay, later with another check-out time")
+            << stay << QByteArray(stay).replace("T11:00", "T10:00") << true;
+    }
+    void testUids()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, same);
+        const QStringList args { QStringLiteral("--output"), QStringLiteral("ical") };
+        const auto a = uidsOf(run(args, first).out);
+        const auto b = uidsOf(run(args, second).out);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(b.size(), 1);
+        QCOMPARE(a == b, same);
+    }
+
+    // Two bookings that nothing in their names tells apart (two restaurants of one name on one
+    // day, far from each other) still get two uids.
+    void testUidsOfLookalikes()
+    {
+        const QByteArray input = R"([
+            { "@type": "FoodEstablishmentReservation", "startTime": "2026-03-01T19:00:00+01:00",
+              "reservationFor": { "@type": "FoodEstablishment", "name": "Zur Linde",
+                "geo": { "@type": "GeoCoordinates", "latitude": 52.5, "longitude": 13.4 } } },
+            { "@type": "FoodEstablishmentReservation", "startTime": "2026-03-01T20:00:00+01:00",
+              "reservationFor": { "@type": "FoodEstablishment", "name": "Zur Linde",
+                "geo": { "@type": "GeoCoordinates", "latitude": 48.1, "longitude": 11.6 } } }
+        ])";
+        const auto uids
+            = uidsOf(run({ QStringLiteral("--raw"), QStringLiteral("--output"), QStringLiteral("ical") }, input).out);
+        QCOMPARE(uids.size(), 2);
+        QVERIFY(uids.at(0) != uids.at(1));
+    }
+
+    // Finding the event of a reservation's incidence looks only at those of its type and days: ten
+    // times the distinct flights take about ten times as long, not a hundred. Raw, with the day a
+    // post-processor would add, so that the time is the calendar output's own.
+    void testIcalScaling()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](int count) {
+            QJsonArray flights;
+            const QDateTime first({ 2026, 1, 1 }, { 6, 0 }, Qt::OffsetFromUTC, 3600);
+            for (int i = 0; i < count; ++i) {
+                const auto departure = first.addSecs(6 * 3600 * i);
+                const QJsonObject flight { { QStringLiteral("@type"), QStringLiteral("Flight") },
+                    { QStringLiteral("flightNumber"), QString::number(1000 + i) },
+                    { QStringLiteral("airline"),
+                        QJsonObject { { QStringLiteral("@type"), QStringLiteral("Airline") },
+                            { QStringLiteral("iataCode"), QStringLiteral("LH") } } },
+                    { QStringLiteral("departureAirport"),
+                        QJsonObject { { QStringLiteral("@type"), QStringLiteral("Airport") },
+                            { QStringLiteral("iataCode"), i % 2 ? QStringLiteral("TXL") : QStringLiteral("MUC") } } },
+                    { QStringLiteral("arrivalAirport"),
+                        QJsonObject { { QStringLiteral("@type"), QStringLiteral("Airport") },
+                            { QStringLiteral("iataCode"), i % 2 ? QStringLiteral("MUC") : QStringLiteral("TXL") } } },
+                    { QStringLiteral("departureDay"), departure.date().toString(Qt::ISODate) },
+                    { QStringLiteral("departureTime"), departure.toString(Qt::ISODate) },
+                    { QStringLiteral("arrivalTime"), departure.addSecs(4200).toString(Qt::ISODate) } };
+                flights.push_back(QJsonObject { { QStringLiteral("@type"), QStringLiteral("FlightReservation") },
+                    { QStringLiteral("reservationNumber"), QStringLiteral("R%1").arg(i) },
+                    { QStringLiteral("reservationFor"), flight } });
+            }
+            QFile f(dir.filePath(QStringLiteral("flights-%1.jsonld").arg(count)));
+            f.open(QFile::WriteOnly);
+            f.write(QJsonDocument(flights).toJson(QJsonDocument::Compact));
+            return f.fileName();
+        };
+        // the faster of two runs, against the noise of a shared machine
+        const auto seconds = [](const QString &file, int events) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 2; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const auto r = run(
+                    { QStringLiteral("--raw"), QStringLiteral("--output"), QStringLiteral("ical"), file }, {}, 240000);
+                best = std::min(best, timer.elapsed());
+                if (r.exitCode != 0 || r.out.count("BEGIN:VEVENT") != events) {
+                    return -1.0;
+                }
+            }
+            return best / 1000.0;
+        };
+        const auto small = seconds(write(1000), 1000);
+        const auto large = seconds(write(10000), 10000);
+        qInfo("--output ical: 1,000 flights %.2f s, 10,000 flights %.2f s (%.1f x)", small, large, large / small);
+        QVERIFY(small > 0 && large > 0);
+        QVERIFY2(
+            large <= maximumScaling * small, qPrintable(QStringLiteral("%1 s against %2 s").arg(large).arg(small)));
     }
 
     void testCapabilities()
