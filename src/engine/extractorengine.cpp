@@ -6,7 +6,9 @@
 #include "extractorresult.h"
 #include "scriptruntime_p.h"
 
+#include "datamodel/jsonlddocument.h"
 #include "datamodel/logging.h"
+#include "datamodel/reservation.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -122,13 +124,24 @@ void ExtractorEngine::setUseSeparateProcess(bool separateProcess)
     d->nodeFactory.setUseSeparateProcess(separateProcess);
 }
 
+void ExtractorEnginePrivate::extract()
+{
+    rootNode.setParent(contextNode);
+    depthWarned = false;
+    processNode(rootNode);
+    releaseCheckedFilterText();
+}
+
 QJsonArray ExtractorEngine::extract()
 {
-    d->rootNode.setParent(d->contextNode);
-    d->depthWarned = false;
-    d->processNode(d->rootNode);
-    releaseCheckedFilterText();
+    d->extract();
     return d->rootNode.result().jsonLdResult();
+}
+
+QVector<QVariant> ExtractorEngine::extractValues()
+{
+    d->extract();
+    return d->rootNode.result().result();
 }
 
 QString ExtractorEngine::usedCustomExtractor() const
@@ -170,6 +183,42 @@ void ExtractorEngine::processNode(ExtractorDocumentNode &node) const
     d->processNode(node);
 }
 
+// What reading the stamp's text as a reservation's "modifiedTime" gives, so that stamping value objects
+// gives the values that stamping their JSON-LD and reading it back would.
+static QDateTime readBackDateTime(const QString &text)
+{
+    const QJsonObject obj { { QLatin1String("@type"), QLatin1String("Reservation") },
+        { QLatin1String("modifiedTime"), text } };
+    return JsonLdDocument::fromJsonSingular(obj).value<Reservation>().modifiedTime();
+}
+
+// Stamps a result held only as value objects, when each of them can carry the stamp: a reservation (the
+// one type with "modifiedTime") or one stamped already. Anything else would carry it only in JSON-LD.
+static bool stampValues(const ExtractorResult &result, const QString &dtText, ExtractorDocumentNode &node)
+{
+    auto values = result.result();
+    QDateTime stamp;
+    for (auto &value : values) {
+        const auto mo = QMetaType::metaObjectForType(value.userType());
+        if (!mo || !mo->inherits(&Reservation::staticMetaObject)) {
+            return false;
+        }
+        if (JsonLdDocument::readProperty(value, "modifiedTime").toDateTime().isValid()) {
+            continue;
+        }
+        if (!stamp.isValid()) {
+            stamp = readBackDateTime(dtText);
+            // what does not read back stays text, and only the JSON-LD form holds text
+            if (!stamp.isValid() || stamp.toString(Qt::ISODate) != dtText) {
+                return false;
+            }
+        }
+        JsonLdDocument::writeProperty(value, "modifiedTime", stamp);
+    }
+    node.setResult(ExtractorResult(values));
+    return true;
+}
+
 static void stampContextDate(ExtractorDocumentNode &node)
 {
     const auto dt = node.contextDateTime();
@@ -177,7 +226,16 @@ static void stampContextDate(ExtractorDocumentNode &node)
         return;
     }
     const auto dtText = dt.toString(Qt::ISODate);
-    auto result = node.result().jsonLdResult();
+    const auto current = node.result();
+    if (current.isEmpty()) {
+        return;
+    }
+    // Results of the processors are value objects: kept as such, they need no JSON-LD writing and reading
+    // for a caller that wants values.
+    if (!current.hasJsonLdResult() && stampValues(current, dtText, node)) {
+        return;
+    }
+    auto result = current.jsonLdResult();
     for (auto it = result.begin(); it != result.end(); ++it) {
         // a JSON-LD input passes through as it came: what is not an object stays as it is
         if (!(*it).isObject()) {

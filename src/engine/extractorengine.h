@@ -5,6 +5,8 @@
 #include <QFlags>
 #include <QJsonArray>
 #include <QStringView>
+#include <QVariant>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -67,6 +69,9 @@ public:
 
     /// Extracts from the input; an empty array when there is none.
     QJsonArray extract();
+    /// Extracts as extract() does and hands the result over as value objects: the values that
+    /// JsonLdDocument::fromJson() reads from extract()'s array, without writing and reading that array.
+    QVector<QVariant> extractValues();
 
     /// Name of the extractor whose output became the root's result.
     QString usedCustomExtractor() const;

@@ -20,6 +20,8 @@ public:
     ExtractorEnginePrivate();
     ~ExtractorEnginePrivate();
     void processNode(ExtractorDocumentNode &node);
+    /// Processes the whole tree below the context node.
+    void extract();
 
     ExtractorEngine *q = nullptr;
     std::vector<const AbstractExtractor *> additionalExtractors;

@@ -142,17 +142,19 @@ int main(int argc, char **argv)
             anyFailed = true;
             return;
         }
-        const auto result = engine.extract();
         anyExtracted = true;
         if (raw) {
+            const auto result = engine.extract();
             for (const auto &v : result) {
                 rawResult.push_back(v);
             }
             return;
         }
+        // the values themselves, not JSON-LD written and read back
+        const auto values = engine.extractValues();
         // Each document is seen from its own date: a mail's, a PDF's, or the one given.
         postprocessor.setContextDate(contextDate.isValid() ? contextDate : engine.rootDocumentNode().contextDateTime());
-        postprocessor.process(JsonLdDocument::fromJson(result));
+        postprocessor.process(values);
     };
 
     const auto args = parser.positionalArguments();
