@@ -187,9 +187,9 @@ void ExtractorEngine::processNode(ExtractorDocumentNode &node) const
 // gives the values that stamping their JSON-LD and reading it back would.
 static QDateTime readBackDateTime(const QString &text)
 {
-    const QJsonObject obj { { QLatin1String("@type"), QLatin1String("Reservation") },
+    const QJsonObject obj { { QLatin1String("@type"), QLatin1String("FlightReservation") },
         { QLatin1String("modifiedTime"), text } };
-    return JsonLdDocument::fromJsonSingular(obj).value<Reservation>().modifiedTime();
+    return JsonLdDocument::readProperty(JsonLdDocument::fromJsonSingular(obj), "modifiedTime").toDateTime();
 }
 
 // Stamps a result held only as value objects, when each of them can carry the stamp: a reservation (the
