@@ -184,20 +184,21 @@ void ExtractorEngine::processNode(ExtractorDocumentNode &node) const
 }
 
 // What reading the stamp's text as a reservation's "modifiedTime" gives, so that stamping value objects
-// gives the values that stamping their JSON-LD and reading it back would.
+// gives the values that stamping their JSON-LD and reading it back would. Invalid when the text does not
+// read back as itself: only the JSON-LD form can then hold it.
 static QDateTime readBackDateTime(const QString &text)
 {
     const QJsonObject obj { { QLatin1String("@type"), QLatin1String("FlightReservation") },
         { QLatin1String("modifiedTime"), text } };
-    return JsonLdDocument::readProperty(JsonLdDocument::fromJsonSingular(obj), "modifiedTime").toDateTime();
+    const auto dt = JsonLdDocument::readProperty(JsonLdDocument::fromJsonSingular(obj), "modifiedTime").toDateTime();
+    return dt.isValid() && dt.toString(Qt::ISODate) == text ? dt : QDateTime();
 }
 
 // Stamps a result held only as value objects, when each of them can carry the stamp: a reservation (the
 // one type with "modifiedTime") or one stamped already. Anything else would carry it only in JSON-LD.
-static bool stampValues(const ExtractorResult &result, const QString &dtText, ExtractorDocumentNode &node)
+static bool stampValues(const ExtractorResult &result, const QDateTime &stamp, ExtractorDocumentNode &node)
 {
     auto values = result.result();
-    QDateTime stamp;
     for (auto &value : values) {
         const auto mo = QMetaType::metaObjectForType(value.userType());
         if (!mo || !mo->inherits(&Reservation::staticMetaObject)) {
@@ -207,11 +208,7 @@ static bool stampValues(const ExtractorResult &result, const QString &dtText, Ex
             continue;
         }
         if (!stamp.isValid()) {
-            stamp = readBackDateTime(dtText);
-            // what does not read back stays text, and only the JSON-LD form holds text
-            if (!stamp.isValid() || stamp.toString(Qt::ISODate) != dtText) {
-                return false;
-            }
+            return false;
         }
         JsonLdDocument::writeProperty(value, "modifiedTime", stamp);
     }
@@ -219,20 +216,30 @@ static bool stampValues(const ExtractorResult &result, const QString &dtText, Ex
     return true;
 }
 
-static void stampContextDate(ExtractorDocumentNode &node)
+void ExtractorEnginePrivate::stampContextDate(ExtractorDocumentNode &node)
 {
-    const auto dt = node.contextDateTime();
-    if (!dt.isValid()) {
-        return;
-    }
-    const auto dtText = dt.toString(Qt::ISODate);
     const auto current = node.result();
     if (current.isEmpty()) {
         return;
     }
+    const auto dt = node.contextDateTime();
+    if (!dt.isValid()) {
+        return;
+    }
+    // the text is that of the date, the time, the kind of time and the offset
+    const auto date = dt.date();
+    const auto time = dt.time();
+    const auto offset = dt.offsetFromUtc();
+    if (lastStamp.text.isNull() || lastStamp.date != date || lastStamp.time != time || lastStamp.spec != dt.timeSpec()
+        || lastStamp.offset != offset) {
+        const auto text = dt.toString(Qt::ISODate);
+        lastStamp = { date, time, dt.timeSpec(), offset, text, readBackDateTime(text) };
+    }
+    const auto &dtText = lastStamp.text;
+
     // Results of the processors are value objects: kept as such, they need no JSON-LD writing and reading
     // for a caller that wants values.
-    if (!current.hasJsonLdResult() && stampValues(current, dtText, node)) {
+    if (!current.hasJsonLdResult() && stampValues(current, lastStamp.readBack, node)) {
         return;
     }
     auto result = current.jsonLdResult();
