@@ -138,10 +138,25 @@ QJsonArray ExtractorEngine::extract()
     return d->rootNode.result().jsonLdResult();
 }
 
+static bool isReservation(const QVariant &value)
+{
+    const auto mo = QMetaType::metaObjectForType(value.userType());
+    return mo && mo->inherits(&Reservation::staticMetaObject);
+}
+
 QVector<QVariant> ExtractorEngine::extractValues()
 {
     d->extract();
-    return d->rootNode.result().result();
+    const auto result = d->rootNode.result();
+    // A reservation always writes as itself; other value objects may write as nothing (one without any
+    // property set), so they take the way through JSON-LD that extract() gives.
+    if (!result.hasJsonLdResult()) {
+        const auto values = result.result();
+        if (std::all_of(values.begin(), values.end(), isReservation)) {
+            return values;
+        }
+    }
+    return JsonLdDocument::fromJson(result.jsonLdResult());
 }
 
 QString ExtractorEngine::usedCustomExtractor() const
@@ -200,8 +215,7 @@ static bool stampValues(const ExtractorResult &result, const QDateTime &stamp, E
 {
     auto values = result.result();
     for (auto &value : values) {
-        const auto mo = QMetaType::metaObjectForType(value.userType());
-        if (!mo || !mo->inherits(&Reservation::staticMetaObject)) {
+        if (!isReservation(value)) {
             return false;
         }
         if (JsonLdDocument::readProperty(value, "modifiedTime").toDateTime().isValid()) {

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <memory>
+
 using namespace Orvane;
 using namespace Orvane::Test;
 
@@ -172,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("no date") << QDateTime() << reservations;
         QTest::newRow("not a reservation")
             << zoned << QVector<QVariant> { QVariant::fromValue(FlightReservation()), QVariant::fromValue(flight) };
+        // an object without any property writes as nothing
+        QTest::newRow("not a reservation, no date")
+            << QDateTime() << QVector<QVariant> { QVariant::fromValue(flight), QVariant::fromValue(Flight()) };
     }
     void testContextDateOnValues()
     {
@@ -179,16 +184,19 @@ private Q_SLOTS:
         QFETCH(QVector<QVariant>, values);
         ValueExtractor asValues(values);
         TestExtractor asJsonLd(QStringLiteral("json"), -1, JsonLdDocument::toJson(values));
-        const auto run = [&](const AbstractExtractor *extractor, bool wantValues) {
-            ExtractorEngine engine;
-            engine.setContextDate(contextDate);
-            engine.setAdditionalExtractors({ extractor });
-            engine.setData("some text");
-            return wantValues ? JsonLdDocument::toJson(engine.extractValues()) : engine.extract();
+        const auto engine = [&](const AbstractExtractor *extractor) {
+            auto engine = std::make_unique<ExtractorEngine>();
+            engine->setContextDate(contextDate);
+            engine->setAdditionalExtractors({ extractor });
+            engine->setData("some text");
+            return engine;
         };
-        const auto expected = run(&asJsonLd, false);
-        QCOMPARE(run(&asValues, false), expected);
-        QCOMPARE(run(&asValues, true), JsonLdDocument::toJson(JsonLdDocument::fromJson(expected)));
+        const auto expected = engine(&asJsonLd)->extract();
+        QCOMPARE(engine(&asValues)->extract(), expected);
+        const auto extracted = engine(&asValues)->extractValues();
+        const auto expectedValues = JsonLdDocument::fromJson(expected);
+        QCOMPARE(extracted.size(), expectedValues.size());
+        QCOMPARE(JsonLdDocument::toJson(extracted), JsonLdDocument::toJson(expectedValues));
     }
 
     void testExtractorsReplaceResults()
