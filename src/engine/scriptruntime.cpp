@@ -220,12 +220,14 @@ QJSValue ScriptRuntime::entryPoint(const QString &fileName, const QString &funct
     if (fileName.isEmpty()) {
         return QJSValue(QJSValue::NullValue);
     }
+    // any other name is none of the file's functions, but the file is still read and evaluated once
+    const bool plain = isPlainIdentifier(function);
     auto it = m_scripts.constFind(fileName);
-    if (it == m_scripts.constEnd() || !it->functions.contains(function)) {
+    if (it == m_scripts.constEnd() || (plain && !it->functions.contains(function))) {
         // A function not asked for before: the file is evaluated again, handing out all its functions asked
         // for so far, so that every entry of the file keeps seeing one and the same top-level state.
         auto functions = it == m_scripts.constEnd() ? QStringList() : it->functions;
-        if (isPlainIdentifier(function)) {
+        if (plain) {
             functions.push_back(function);
         }
         if (!loadScript(fileName, functions)) {
@@ -234,7 +236,7 @@ QJSValue ScriptRuntime::entryPoint(const QString &fileName, const QString &funct
         it = m_scripts.constFind(fileName);
     }
     // nothing else of the object handed out (its prototype's members) is an entry point
-    return it->functions.contains(function) ? it->entryPoints.property(function) : QJSValue();
+    return plain ? it->entryPoints.property(function) : QJSValue();
 }
 
 bool ScriptRuntime::loadScript(const QString &fileName, const QStringList &functions)

@@ -228,6 +228,13 @@ private Q_SLOTS:
         // another entry of the same file: evaluated once more, with one top-level state for both
         QCOMPARE(firstName(runOn(other, "hello text", engine)), QLatin1String("other first"));
         QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 2"));
+        // a name that is no function name reads nothing and evaluates nothing again
+        ScriptExtractor noName;
+        setup(noName, firstPath);
+        noName.setScriptFunction(QStringLiteral("main()"));
+        QTest::ignoreMessage(QtWarningMsg, "Script entry point not found! \"main()\"");
+        QVERIFY(runOn(noName, "hello text", engine).isEmpty());
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 2"));
         // another file's function is none of this file's
         QTest::ignoreMessage(QtWarningMsg, "Script entry point not found! \"other\"");
         QVERIFY(runOn(borrowing, "hello text", engine).isEmpty());
