@@ -130,6 +130,19 @@ void BM_BoardingPassThroughEngine(benchmark::State &state)
         benchmark::DoNotOptimize(engine.extract());
     }
 }
+// As the command-line tool takes it: value objects for the post-processor.
+void BM_BoardingPassThroughEngineToValues(benchmark::State &state)
+{
+    const QByteArray data = passText().toUtf8();
+    ExtractorEngine engine;
+    for (auto _ : state) {
+        engine.clear();
+        engine.setContextDate(s_context);
+        engine.setData(data);
+        benchmark::DoNotOptimize(engine.extractValues());
+    }
+}
+
 void BM_BoardingPassDecodeFloor(benchmark::State &state)
 {
     const QString text = passText();
@@ -146,6 +159,7 @@ BENCHMARK(BM_WriteEmptyFlightReservationFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteMixedArray)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteMixedArrayFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardingPassThroughEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardingPassThroughEngineToValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardingPassDecodeFloor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

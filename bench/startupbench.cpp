@@ -1,5 +1,6 @@
 // Start-up of the command-line tool on a small input (a boarding-pass string), against a program on Qt Core
-// alone reading the same file: both are whole processes, started and waited for, output discarded.
+// alone reading the same file and against that program linked against the library (the dynamic loader's
+// share, the tool's real floor): all whole processes, started and waited for, output discarded.
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +76,14 @@ void BM_QtCoreStartupFloor(benchmark::State &state)
 {
     runProcess(state, binaryDirectory() + "/startupfloor");
 }
+
+void BM_LibraryStartupFloor(benchmark::State &state)
+{
+    runProcess(state, binaryDirectory() + "/libraryfloor");
+}
 } // namespace
 
 BENCHMARK(BM_ExtractorStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QtCoreStartupFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryStartupFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

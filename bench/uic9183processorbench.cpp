@@ -19,32 +19,51 @@
 using namespace Orvane;
 
 namespace {
+// With @p railwayBlock, the railway's own "0080BL" record as well (one order, its day of travel), which its
+// script of the collection reads.
+QByteArray makeTicket(bool railwayBlock)
+{
+    Test::FcbTicket t;
+    t.issuingTime = 480;
+    t.issuerNum = 1080;
+    t.issuerPNR = "Q7PNR1";
+    t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
+    t.documents.push_back(Test::fcbDocument(Test::fcbSeatReservationSample()));
+
+    const auto layout = Test::uic9183Rct2Record({ { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" },
+        { 3, 1, "02.03.2024 - 02.03.2024" }, { 6, 1, "02.03" }, { 6, 7, "10:00" }, { 6, 13, "Basel SBB" },
+        { 6, 34, "Frankfurt(Main)Hbf" }, { 6, 52, "02.03" }, { 6, 58, "13:00" }, { 6, 66, "1" }, { 7, 12, "*****" },
+        { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } });
+    Test::Uic9183Message m;
+    m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
+        + Test::uic9183Record("U_FLEX", 13, Test::fcbContent(t)) + layout;
+    if (railwayBlock) {
+        m.payload += Test::uic9183Record("0080BL", 3,
+            QByteArray("xx1"
+                       "02032024"
+                       "02032024"
+                       "SER0000001"
+                       "yy")
+                + Test::uic9183BLSubBlock("031", "02.03.2024"));
+    }
+    return Test::buildUic9183(m);
+}
+
 const QByteArray &ticket()
 {
-    static const QByteArray data = [] {
-        Test::FcbTicket t;
-        t.issuingTime = 480;
-        t.issuerNum = 1080;
-        t.issuerPNR = "Q7PNR1";
-        t.travelers = { { QStringLiteral("Erika"), QStringLiteral("Mustermann") } };
-        t.documents.push_back(Test::fcbDocument(Test::fcbSeatReservationSample()));
+    static const QByteArray data = makeTicket(false);
+    return data;
+}
 
-        const auto layout = Test::uic9183Rct2Record(
-            { { 0, 18, "FAHRKARTE+RESERVIERUNG" }, { 0, 52, "Erika Mustermann" }, { 3, 1, "02.03.2024 - 02.03.2024" },
-                { 6, 1, "02.03" }, { 6, 7, "10:00" }, { 6, 13, "Basel SBB" }, { 6, 34, "Frankfurt(Main)Hbf" },
-                { 6, 52, "02.03" }, { 6, 58, "13:00" }, { 6, 66, "1" }, { 7, 12, "*****" },
-                { 8, 0, "ZUG 1234 ICE WAGEN 11 PLATZ 12, 13" }, { 12, 1, "Flexpreis" }, { 13, 1, "EUR 139,90" } });
-        Test::Uic9183Message m;
-        m.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
-            + Test::uic9183Record("U_FLEX", 13, Test::fcbContent(t)) + layout;
-        return Test::buildUic9183(m);
-    }();
+const QByteArray &railwayTicket()
+{
+    static const QByteArray data = makeTicket(true);
     return data;
 }
 
 void BM_Uic9183TicketProperties(benchmark::State &state)
 {
-    const auto &data = ticket();
+    const auto &data = state.range(0) ? railwayTicket() : ticket();
     for (auto _ : state) {
         Uic9183Parser parser;
         parser.parse(data);
@@ -62,6 +81,24 @@ void BM_Uic9183TicketProperties(benchmark::State &state)
         benchmark::DoNotOptimize(parser.seatingType());
         benchmark::DoNotOptimize(parser.ticketLayoutVariant());
         benchmark::DoNotOptimize(parser.rct2TicketVariant());
+    }
+}
+
+// The ticket's content through one engine reused for every document, as an application keeps one: the
+// carrier's script of the collection runs on it each time.
+void BM_Uic9183TicketThroughEngine(benchmark::State &state)
+{
+    const auto &data = railwayTicket();
+    ExtractorEngine engine;
+    engine.setData(data);
+    if (engine.extract().isEmpty() || !engine.usedCustomExtractor().startsWith(QLatin1String("deutschebahn"))) {
+        state.SkipWithError("the carrier's script did not run on the ticket");
+        return;
+    }
+    for (auto _ : state) {
+        engine.clear();
+        engine.setData(data);
+        benchmark::DoNotOptimize(engine.extract());
     }
 }
 
@@ -102,7 +139,8 @@ void BM_ExtractUic9183TicketPdfFloor(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_Uic9183TicketProperties)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Uic9183TicketProperties)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Uic9183TicketThroughEngine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtractUic9183TicketPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtractUic9183TicketPdfFloor)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,9 @@
 #include "limitnotice_p.h"
 #include "scriptruntime_p.h"
 
+#include "datamodel/jsonlddocument.h"
 #include "datamodel/logging.h"
+#include "datamodel/reservation.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -128,14 +130,40 @@ void ExtractorEngine::setUseSeparateProcess(bool separateProcess)
     d->nodeFactory.setUseSeparateProcess(separateProcess);
 }
 
+void ExtractorEnginePrivate::extract()
+{
+    const Internal::LimitNoticeScope notices(&limitNotices);
+    rootNode.setParent(contextNode);
+    depthWarned = false;
+    processNode(rootNode);
+    releaseCheckedFilterText();
+}
+
 QJsonArray ExtractorEngine::extract()
 {
-    const Internal::LimitNoticeScope notices(&d->limitNotices);
-    d->rootNode.setParent(d->contextNode);
-    d->depthWarned = false;
-    d->processNode(d->rootNode);
-    releaseCheckedFilterText();
+    d->extract();
     return d->rootNode.result().jsonLdResult();
+}
+
+static bool isReservation(const QVariant &value)
+{
+    const auto mo = QMetaType::metaObjectForType(value.userType());
+    return mo && mo->inherits(&Reservation::staticMetaObject);
+}
+
+QVector<QVariant> ExtractorEngine::extractValues()
+{
+    d->extract();
+    const auto result = d->rootNode.result();
+    // A reservation always writes as itself; other value objects may write as nothing (one without any
+    // property set), so they take the way through JSON-LD that extract() gives.
+    if (!result.hasJsonLdResult()) {
+        const auto values = result.result();
+        if (std::all_of(values.begin(), values.end(), isReservation)) {
+            return values;
+        }
+    }
+    return JsonLdDocument::fromJson(result.jsonLdResult());
 }
 
 QStringList ExtractorEngine::limitNotices() const
@@ -182,14 +210,65 @@ void ExtractorEngine::processNode(ExtractorDocumentNode &node) const
     d->processNode(node);
 }
 
-static void stampContextDate(ExtractorDocumentNode &node)
+// What reading the stamp's text as a reservation's "modifiedTime" gives, so that stamping value objects
+// gives the values that stamping their JSON-LD and reading it back would. Invalid when the text does not
+// read back as itself: only the JSON-LD form can then hold it.
+static QDateTime readBackDateTime(const QString &text)
 {
+    const QJsonObject obj { { QLatin1String("@type"), QLatin1String("FlightReservation") },
+        { QLatin1String("modifiedTime"), text } };
+    const auto dt = JsonLdDocument::readProperty(JsonLdDocument::fromJsonSingular(obj), "modifiedTime").toDateTime();
+    return dt.isValid() && dt.toString(Qt::ISODate) == text ? dt : QDateTime();
+}
+
+// Stamps a result held only as value objects, when each of them can carry the stamp: a reservation (the
+// one type with "modifiedTime") or one stamped already. Anything else would carry it only in JSON-LD.
+static bool stampValues(const ExtractorResult &result, const QDateTime &stamp, ExtractorDocumentNode &node)
+{
+    auto values = result.result();
+    for (auto &value : values) {
+        if (!isReservation(value)) {
+            return false;
+        }
+        if (JsonLdDocument::readProperty(value, "modifiedTime").toDateTime().isValid()) {
+            continue;
+        }
+        if (!stamp.isValid()) {
+            return false;
+        }
+        JsonLdDocument::writeProperty(value, "modifiedTime", stamp);
+    }
+    node.setResult(ExtractorResult(values));
+    return true;
+}
+
+void ExtractorEnginePrivate::stampContextDate(ExtractorDocumentNode &node)
+{
+    const auto current = node.result();
+    if (current.isEmpty()) {
+        return;
+    }
     const auto dt = node.contextDateTime();
     if (!dt.isValid()) {
         return;
     }
-    const auto dtText = dt.toString(Qt::ISODate);
-    auto result = node.result().jsonLdResult();
+    // the text is that of the date, the time, the kind of time and the offset
+    const auto date = dt.date();
+    const auto time = dt.time();
+    const auto offset = dt.offsetFromUtc();
+    if (lastStamp.text.isNull() || lastStamp.date != date || lastStamp.time != time || lastStamp.spec != dt.timeSpec()
+        || lastStamp.offset != offset) {
+        const auto text = dt.toString(Qt::ISODate);
+        lastStamp = { date, time, dt.timeSpec(), offset, text, readBackDateTime(text) };
+    }
+    const auto &dtText = lastStamp.text;
+
+    // Results of the processors are value objects: kept as such, they need no JSON-LD writing and reading
+    // for a caller that wants values.
+    if (!current.hasJsonLdResult() && stampValues(current, lastStamp.readBack, node)) {
+        return;
+    }
+    auto result = current.jsonLdResult();
     for (auto it = result.begin(); it != result.end(); ++it) {
         // a JSON-LD input passes through as it came: what is not an object stays as it is
         if (!(*it).isObject()) {

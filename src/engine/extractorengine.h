@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -68,6 +70,9 @@ public:
 
     /// Extracts from the input; an empty array when there is none.
     QJsonArray extract();
+    /// Extracts as extract() does and hands the result over as value objects: the values that
+    /// JsonLdDocument::fromJson() reads from extract()'s array, without writing and reading that array.
+    QVector<QVariant> extractValues();
 
     /// What the library's limits left out of the current input, each once, in the words of its log line
     /// ("PDF of 10,000 pages: more than 10 pages are not read"), from setData() or setContent() on

@@ -7,6 +7,9 @@
 
 #include "processors/barcode/barcodedecoder.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -20,6 +23,10 @@ public:
     ExtractorEnginePrivate();
     ~ExtractorEnginePrivate();
     void processNode(ExtractorDocumentNode &node);
+    /// Processes the whole tree below the context node.
+    void extract();
+    /// Gives every result object of @p node without "modifiedTime" the node's context date.
+    void stampContextDate(ExtractorDocumentNode &node);
 
     ExtractorEngine *q = nullptr;
     std::vector<const AbstractExtractor *> additionalExtractors;
@@ -30,6 +37,19 @@ public:
     BarcodeDecoder barcodeDecoder;
     std::unique_ptr<ScriptRuntime> scriptRuntime;
     ExtractorEngine::Hints hints;
+
+    // The last context date stamped, as text and as that text reads back: a tree and an engine's runs
+    // mostly have one, and its conversions cost as much as extracting a boarding pass.
+    struct Stamp
+    {
+        QDate date;
+        QTime time;
+        Qt::TimeSpec spec = Qt::LocalTime;
+        int offset = 0;
+        QString text;
+        QDateTime readBack;
+    };
+    Stamp lastStamp;
 
     // How deep processNode currently recurses; bounds the stack for nested documents.
     int depth = 0;

@@ -119,10 +119,9 @@ bool ExtractorFilter::load(const QJsonObject &obj)
     if (d->mimeType.isEmpty()) {
         return false;
     }
-    if (d->fieldName.isEmpty() && !needsNoField(d->mimeType)) {
-        return false;
-    }
-    return d->pattern.isValid();
+    // The pattern is compiled when it is first matched: most filters of a collection never see a node of their
+    // type. One that does not compile matches nothing (see matches()); the collection's test checks them all.
+    return !d->fieldName.isEmpty() || needsNoField(d->mimeType);
 }
 
 QJsonObject ExtractorFilter::toJson() const

@@ -49,14 +49,15 @@ public:
     Scope scope() const;
     void setScope(Scope scope);
 
-    /// Fills the filter from one metadata filter object; false when the filter is unusable.
+    /// Fills the filter from one metadata filter object; false when the filter is unusable (no MIME type, or
+    /// no field where the type needs one). The pattern is compiled when first matched, not here.
     bool load(const QJsonObject &obj);
     /// The filter as a metadata filter object.
     QJsonObject toJson() const;
     /// A filter from a script object with the metadata keys.
     static ExtractorFilter fromJSValue(const QJSValue &js);
 
-    /// Whether @p data contains a match of the pattern.
+    /// Whether @p data contains a match of the pattern; a pattern that does not compile matches nothing.
     bool matches(const QString &data) const;
     /// Whether a node in scope of @p node satisfies the filter.
     bool matches(const ExtractorDocumentNode &node) const;

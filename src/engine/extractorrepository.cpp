@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,11 +38,13 @@ public:
     void loadAll();
     void clear();
     void addExtractor(std::unique_ptr<AbstractExtractor> &&extractor);
+    void buildIndex();
 
     std::vector<std::unique_ptr<AbstractExtractor>> extractors;
-    // The node type each script extractor runs on, at the extractor's index (empty for the built-in
-    // extractors): the cheap test that spares most extractors their filters.
-    std::vector<QString> mimeTypes;
+    // The script extractors by the node type they run on, and the others, which may run on any node: a
+    // node's candidates are looked up, not tested one by one, and most extractors never see its type.
+    QHash<QString, std::vector<const AbstractExtractor *>> byMimeType;
+    std::vector<const AbstractExtractor *> anyMimeType;
     QStringList additionalSearchPaths;
     int nextLoadPosition = 0;
 };
@@ -62,7 +65,8 @@ void ExtractorRepositoryData::clear()
     while (!extractors.empty()) {
         extractors.pop_back();
     }
-    mimeTypes.clear();
+    byMimeType.clear();
+    anyMimeType.clear();
     nextLoadPosition = 0;
 }
 
@@ -124,6 +128,20 @@ void ExtractorRepositoryData::loadAll()
         }
         addExtractor(std::move(extractor));
     }
+    buildIndex();
+}
+
+void ExtractorRepositoryData::buildIndex()
+{
+    byMimeType.clear();
+    anyMimeType.clear();
+    for (const auto &extractor : extractors) {
+        if (const auto script = dynamic_cast<const ScriptExtractor *>(extractor.get())) {
+            byMimeType[script->mimeType()].push_back(script);
+        } else {
+            anyMimeType.push_back(extractor.get());
+        }
+    }
 }
 
 void ExtractorRepositoryData::addExtractor(std::unique_ptr<AbstractExtractor> &&extractor)
@@ -135,9 +153,6 @@ void ExtractorRepositoryData::addExtractor(std::unique_ptr<AbstractExtractor> &&
         return;
     }
     extractor->m_loadPosition = nextLoadPosition++;
-    const auto script = dynamic_cast<const ScriptExtractor *>(extractor.get());
-    mimeTypes.insert(
-        mimeTypes.begin() + std::distance(extractors.begin(), it), script ? script->mimeType() : QString());
     extractors.insert(it, std::move(extractor));
 }
 
@@ -165,23 +180,27 @@ void ExtractorRepository::extractorsForNode(
     if (node.isNull()) {
         return;
     }
-    const auto mimeType = node.mimeType();
-    for (std::size_t i = 0; i < d->extractors.size(); ++i) {
-        const auto &extractor = d->extractors[i];
-        // a script extractor handles nodes of its own type only
-        const auto &extractorMimeType = d->mimeTypes[i];
-        if (!extractorMimeType.isEmpty() && extractorMimeType != mimeType) {
-            continue;
-        }
+    // the order of the list is that of the load positions, whatever order the candidates are found in
+    const auto add = [&extractors, &node](const AbstractExtractor *extractor) {
         if (!extractor->canHandle(node)) {
-            continue;
+            return;
         }
         // positions of the repository's extractors are unique: an equal one is this extractor
         const int position = extractor->loadPosition();
         const auto it = std::lower_bound(extractors.begin(), extractors.end(), position,
             [](const AbstractExtractor *lhs, int rhs) { return lhs->loadPosition() < rhs; });
         if (it == extractors.end() || (*it)->loadPosition() != position) {
-            extractors.insert(it, extractor.get());
+            extractors.insert(it, extractor);
+        }
+    };
+    for (const auto extractor : d->anyMimeType) {
+        add(extractor);
+    }
+    // a script extractor handles nodes of its own type only
+    const auto it = d->byMimeType.constFind(node.mimeType());
+    if (it != d->byMimeType.constEnd()) {
+        for (const auto extractor : it.value()) {
+            add(extractor);
         }
     }
 }

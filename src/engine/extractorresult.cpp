@@ -38,6 +38,11 @@ QJsonArray ExtractorResult::jsonLdResult() const
     return m_jsonLdResult;
 }
 
+bool ExtractorResult::hasJsonLdResult() const
+{
+    return !m_jsonLdResult.isEmpty();
+}
+
 QVector<QVariant> ExtractorResult::result() const
 {
     if (m_result.isEmpty() && !m_jsonLdResult.isEmpty()) {

@@ -29,6 +29,8 @@ public:
 
     /// The result as a JSON-LD array.
     QJsonArray jsonLdResult() const;
+    /// Whether the JSON-LD form is at hand, without conversion.
+    bool hasJsonLdResult() const;
     /// The result as value objects.
     QVector<QVariant> result() const;
 

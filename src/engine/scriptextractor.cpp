@@ -24,6 +24,8 @@ public:
     QString scriptFunction;
     std::vector<ExtractorFilter> filters;
     int index = -1;
+    // made from fileName and index when they are set: the repository compares names all through loading
+    QString name;
 };
 } // namespace Orvane
 
@@ -35,11 +37,7 @@ ScriptExtractor::~ScriptExtractor() = default;
 
 QString ScriptExtractor::name() const
 {
-    const auto baseName = QFileInfo(d->fileName).baseName();
-    if (d->index < 0) {
-        return baseName;
-    }
-    return baseName + QLatin1Char(':') + QString::number(d->index);
+    return d->name;
 }
 
 bool ScriptExtractor::canHandle(const ExtractorDocumentNode &node) const
@@ -120,6 +118,10 @@ bool ScriptExtractor::load(const QJsonObject &obj, const QString &fileName, int 
 {
     d->fileName = fileName;
     d->index = index;
+    d->name = QFileInfo(fileName).baseName();
+    if (index >= 0) {
+        d->name += QLatin1Char(':') + QString::number(index);
+    }
     d->mimeType = obj.value(QLatin1String("mimeType")).toString();
 
     const auto filters = obj.value(QLatin1String("filter")).toArray();

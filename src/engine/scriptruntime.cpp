@@ -16,8 +16,11 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Orvane;
 
@@ -37,6 +40,8 @@ ScriptRuntime::~ScriptRuntime()
         m_watchdogThread->wait();
         m_watchdogThread.reset();
     }
+    // values of the engine must not outlive it
+    m_scripts.clear();
     // the API objects that are children of the engine go with it
     m_engine.reset();
     m_byteArray.reset();
@@ -146,10 +151,10 @@ ExtractorResult ScriptRuntime::run(
 
     QJsonArray result;
     [&]() {
-        if (!loadScript(extractor->scriptFileName())) {
+        auto mainFunc = entryPoint(extractor->scriptFileName(), extractor->scriptFunction());
+        if (mainFunc.isNull()) {
             return;
         }
-        auto mainFunc = m_engine->globalObject().property(extractor->scriptFunction());
         if (!mainFunc.isCallable()) {
             qCWarning(logCategory) << "Script entry point not found!" << extractor->scriptFunction();
             return;
@@ -193,7 +198,48 @@ ExtractorResult ScriptRuntime::run(
     return ExtractorResult(result);
 }
 
-bool ScriptRuntime::loadScript(const QString &fileName)
+// A name that stands for itself in script code: an identifier that is no reserved word. Only such names are
+// written into the code that hands a script's functions out; any other name cannot be a function of it.
+static bool isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
+    static const char *const reserved[] = { "await", "break", "case", "catch", "class", "const", "continue", "debugger",
+        "default", "delete", "do", "else", "enum", "export", "extends", "false", "finally", "for", "function", "if",
+        "implements", "import", "in", "instanceof", "interface", "let", "new", "null", "package", "private",
+        "protected", "public", "return", "static", "super", "switch", "this", "throw", "true", "try", "typeof", "var",
+        "void", "while", "with", "yield" };
+    if (!identifier.match(name).hasMatch()) {
+        return false;
+    }
+    return std::none_of(
+        std::begin(reserved), std::end(reserved), [&name](const char *word) { return name == QLatin1String(word); });
+}
+
+QJSValue ScriptRuntime::entryPoint(const QString &fileName, const QString &function)
+{
+    if (fileName.isEmpty()) {
+        return QJSValue(QJSValue::NullValue);
+    }
+    // any other name is none of the file's functions, but the file is still read and evaluated once
+    const bool plain = isPlainIdentifier(function);
+    auto it = m_scripts.constFind(fileName);
+    if (it == m_scripts.constEnd() || (plain && !it->functions.contains(function))) {
+        // A function not asked for before: the file is evaluated again, handing out all its functions asked
+        // for so far, so that every entry of the file keeps seeing one and the same top-level state.
+        auto functions = it == m_scripts.constEnd() ? QStringList() : it->functions;
+        if (plain) {
+            functions.push_back(function);
+        }
+        if (!loadScript(fileName, functions)) {
+            return QJSValue(QJSValue::NullValue);
+        }
+        it = m_scripts.constFind(fileName);
+    }
+    // nothing else of the object handed out (its prototype's members) is an entry point
+    return plain ? it->entryPoints.property(function) : QJSValue();
+}
+
+bool ScriptRuntime::loadScript(const QString &fileName, const QStringList &functions)
 {
     if (fileName.isEmpty()) {
         return false;
@@ -208,11 +254,29 @@ bool ScriptRuntime::loadScript(const QString &fileName)
     if (nulIdx >= 0) {
         data.truncate(nulIdx);
     }
-    const auto ret = m_engine->evaluate(QString::fromUtf8(data), fileName, 1);
-    if (ret.isError()) {
-        reportError(ret, fileName);
+
+    // Files share function and table names, so each one runs as the body of a function of its own, which
+    // returns the functions asked for. The body starts on the first line: line numbers of errors stay those
+    // of the file, and a leading "use strict" still applies to the whole file.
+    QString code = QLatin1String("(function() {") + QString::fromUtf8(data) + QLatin1String("\n;return {");
+    for (const auto &function : functions) {
+        code += function + QLatin1String(": typeof ") + function + QLatin1String(" === 'function' ? ") + function
+            + QLatin1String(" : undefined, ");
+    }
+    code += QLatin1String("}; })");
+
+    auto body = m_engine->evaluate(code, fileName, 1);
+    if (body.isError()) {
+        reportError(body, fileName);
         return false;
     }
+    // top-level code sees the global object as "this", as it would at the top level
+    const auto entryPoints = body.callWithInstance(m_engine->globalObject());
+    if (entryPoints.isError()) {
+        reportError(entryPoints, fileName);
+        return false;
+    }
+    m_scripts.insert(fileName, { entryPoints, functions });
     return true;
 }
 

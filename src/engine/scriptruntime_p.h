@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QJSValue>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -46,8 +49,12 @@ public:
     /// Runs @p extractor's entry function on @p node, triggered by @p trigger.
     ExtractorResult run(
         const ScriptExtractor *extractor, const ExtractorDocumentNode &node, const ExtractorDocumentNode &trigger);
-    /// Reads and evaluates a script file in the shared global scope.
-    bool loadScript(const QString &fileName);
+    /// The entry function @p function of the script file @p fileName; the file is read and evaluated, in a
+    /// scope of its own, the first time one of its functions is asked for. Undefined when there is none.
+    QJSValue entryPoint(const QString &fileName, const QString &function);
+    /// Reads and evaluates a script file in a scope of its own; its functions named in @p functions are
+    /// kept as the file's entry points.
+    bool loadScript(const QString &fileName, const QStringList &functions);
     /// Logs a script error with its location.
     void reportError(const QJSValue &error, const QString &fileName) const;
 
@@ -73,6 +80,14 @@ private:
     };
     std::vector<RunState> m_runs;
     quint64 m_lastRunId = 0;
+
+    // Each script file's entry points, by file name. Values of the engine: cleared before it goes.
+    struct Script
+    {
+        QJSValue entryPoints;
+        QStringList functions;
+    };
+    QHash<QString, Script> m_scripts;
 
     // Declaration order is teardown order in reverse; the destructor spells it out.
     JsApi::JsonLd *m_jsonLd = nullptr;

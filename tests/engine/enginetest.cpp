@@ -5,8 +5,15 @@
 #include "engine/extractorrepository.h"
 #include "engine/extractorresult.h"
 
+#include "datamodel/flight.h"
+#include "datamodel/jsonlddocument.h"
+#include "datamodel/reservation.h"
+
 #include <QJsonObject>
 #include <QTest>
+#include <QTimeZone>
+
+#include <memory>
 
 using namespace Orvane;
 using namespace Orvane::Test;
@@ -37,6 +44,24 @@ private:
     QString m_name;
     int m_level;
     QJsonArray m_result;
+};
+
+/// Returns fixed value objects on every node, as a document processor's own extraction gives them.
+class ValueExtractor : public AbstractExtractor
+{
+public:
+    explicit ValueExtractor(const QVector<QVariant> &result)
+        : m_result(result)
+    { }
+    QString name() const override { return QStringLiteral("values"); }
+    bool canHandle(const ExtractorDocumentNode &) const override { return true; }
+    ExtractorResult extract(const ExtractorDocumentNode &, const ExtractorEngine *) const override
+    {
+        return ExtractorResult(m_result);
+    }
+
+private:
+    QVector<QVariant> m_result;
 };
 
 QJsonObject eventObject(const QString &name)
@@ -154,6 +179,51 @@ private Q_SLOTS:
         QCOMPARE(result.at(2), QJsonValue(QJsonArray()));
         QCOMPARE(result.at(3).toObject().value(QLatin1String("modifiedTime")).toString(),
             QLatin1String("2024-12-20T10:30:00Z"));
+    }
+
+    // Value objects are stamped as their JSON-LD would be and read back as: the same array from extract(),
+    // the same values from extractValues().
+    void testContextDateOnValues_data()
+    {
+        QTest::addColumn<QDateTime>("contextDate");
+        QTest::addColumn<QVector<QVariant>>("values");
+        FlightReservation stamped;
+        stamped.setModifiedTime(QDateTime({ 2020, 1, 1 }, { 0, 0 }, Qt::UTC));
+        Flight flight;
+        flight.setFlightNumber(QStringLiteral("1234"));
+        const QVector<QVariant> reservations { QVariant::fromValue(FlightReservation()), QVariant::fromValue(stamped) };
+        const QDateTime zoned({ 2024, 12, 20 }, { 10, 30, 15, 250 }, QTimeZone("Europe/Berlin"));
+        QTest::newRow("zoned, with milliseconds") << zoned << reservations;
+        QTest::newRow("UTC") << QDateTime({ 2024, 12, 20 }, { 10, 30 }, Qt::UTC) << reservations;
+        QTest::newRow("local time") << QDateTime({ 2024, 12, 20 }, { 10, 30 }) << reservations;
+        QTest::newRow("offset") << QDateTime({ 2024, 12, 20 }, { 10, 30 }, Qt::OffsetFromUTC, -12600) << reservations;
+        QTest::newRow("year past 9999") << QDateTime({ 12024, 12, 20 }, { 10, 30 }, Qt::UTC) << reservations;
+        QTest::newRow("no date") << QDateTime() << reservations;
+        QTest::newRow("not a reservation")
+            << zoned << QVector<QVariant> { QVariant::fromValue(FlightReservation()), QVariant::fromValue(flight) };
+        // an object without any property writes as nothing
+        QTest::newRow("not a reservation, no date")
+            << QDateTime() << QVector<QVariant> { QVariant::fromValue(flight), QVariant::fromValue(Flight()) };
+    }
+    void testContextDateOnValues()
+    {
+        QFETCH(QDateTime, contextDate);
+        QFETCH(QVector<QVariant>, values);
+        ValueExtractor asValues(values);
+        TestExtractor asJsonLd(QStringLiteral("json"), -1, JsonLdDocument::toJson(values));
+        const auto engine = [&](const AbstractExtractor *extractor) {
+            auto engine = std::make_unique<ExtractorEngine>();
+            engine->setContextDate(contextDate);
+            engine->setAdditionalExtractors({ extractor });
+            engine->setData("some text");
+            return engine;
+        };
+        const auto expected = engine(&asJsonLd)->extract();
+        QCOMPARE(engine(&asValues)->extract(), expected);
+        const auto extracted = engine(&asValues)->extractValues();
+        const auto expectedValues = JsonLdDocument::fromJson(expected);
+        QCOMPARE(extracted.size(), expectedValues.size());
+        QCOMPARE(JsonLdDocument::toJson(extracted), JsonLdDocument::toJson(expectedValues));
     }
 
     void testExtractorsReplaceResults()

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Script file not found: .*missing.js")));
         const auto problems = checkExtractorFolder(
             qEnvironmentVariable("ORVANE_SOURCE_DIR") + QLatin1String("/tests/engine/data/badextractors"));
-        const char *expected[] = { "badpattern.json[0]: does not load", "name taken: nofunction",
+        const char *expected[] = { "badpattern.json[0]: invalid pattern (unclosed", "name taken: nofunction",
             "nofunction.json[0]: no function parseMissing", "noscript.json[0]: does not load",
             "unused.js: no entry uses it" };
         QCOMPARE(problems.size(), int(std::size(expected)));

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -77,7 +78,8 @@ private Q_SLOTS:
             << json("{'mimeType':'application/pdf','match':'x'}") << false << ExtractorFilter::Current;
         QTest::newRow("no mime type") << json("{'field':'From','match':'x','scope':'Ancestors'}") << false
                                       << ExtractorFilter::Ancestors;
-        QTest::newRow("invalid pattern") << json("{'mimeType':'text/plain','match':'('}") << false
+        // compiled when first matched, and then it matches nothing
+        QTest::newRow("invalid pattern") << json("{'mimeType':'text/plain','match':'('}") << true
                                          << ExtractorFilter::Current;
         QTest::newRow("lower-case scope")
             << json("{'mimeType':'text/plain','scope':'descendants'}") << true << ExtractorFilter::Current;
@@ -94,6 +96,9 @@ private Q_SLOTS:
         ExtractorFilter f;
         QCOMPARE(f.load(QJsonDocument::fromJson(json).object()), valid);
         QCOMPARE(f.scope(), scope);
+        if (!QRegularExpression(f.pattern()).isValid()) {
+            QVERIFY(!f.matches(f.pattern()));
+        }
     }
 
     void testToJson()

@@ -91,7 +91,7 @@ private Q_SLOTS:
             "'example'}]}");
         write(d + QLatin1String("upper.JSON"), "{'mimeType': 'text/html', 'filter': [{'mimeType': 'text/html'}]}");
         write(d + QLatin1String("rejected.json"),
-            "[{'mimeType': 'text/plain', 'filter': [{'mimeType': 'text/plain', 'match': '('}]},"
+            "[{'mimeType': 'text/plain', 'filter': [{'mimeType': 'application/pdf', 'match': 'x'}]},"
             " {'mimeType': 'text/plain', 'filter': []},"
             " {'filter': [{'mimeType': 'text/plain'}]},"
             " {'mimeType': 'text/plain', 'filter': [{'mimeType': 'text/plain'}], 'script': 'missing.js'},"

@@ -187,28 +187,63 @@ private Q_SLOTS:
         ExtractorEngine engine;
         QVERIFY(runOn(ext, "hello text", engine).isEmpty());
 
+        // only a name can be an entry point, never code
+        setup(ext, writeScript(QStringLiteral("code.js"), "function main() { return {'@type': 'Event', name: 'x'}; }"));
+        for (const auto function : { "main()", "main; main", "if" }) {
+            ext.setScriptFunction(QString::fromLatin1(function));
+            QTest::ignoreMessage(
+                QtWarningMsg, QByteArray("Script entry point not found! \"" + QByteArray(function) + '"').constData());
+            QVERIFY(runOn(ext, "hello text", engine).isEmpty());
+        }
+
         setup(ext, m_dir.filePath(QStringLiteral("gone.js")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to open extractor script")));
         QVERIFY(runOn(ext, "hello text", engine).isEmpty());
     }
 
-    void testSharedGlobalsAndReload()
+    // Each file is evaluated once per engine, in a scope of its own: files share function and table names.
+    void testScriptScopes()
     {
+        const auto firstPath = writeScript(QStringLiteral("first.js"),
+            "var table = 'first'; this.evaluations = (this.evaluations || 0) + 1;"
+            " function main() { return {'@type': 'Event', name: table + ' ' + evaluations}; }"
+            " function other() { return {'@type': 'Event', name: 'other ' + table}; }");
         ScriptExtractor first;
-        setup(first,
-            writeScript(QStringLiteral("first.js"),
-                "var sharedTable = 'from first'; function main() { return {'@type': 'Event', name: 'v1'}; }"));
+        setup(first, firstPath);
+        ScriptExtractor other;
+        setup(other, firstPath);
+        other.setScriptFunction(QStringLiteral("other"));
         ScriptExtractor second;
         setup(second,
-            writeScript(
-                QStringLiteral("second.js"), "function main() { return {'@type': 'Event', name: sharedTable}; }"));
-        ExtractorEngine engine;
-        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("v1"));
-        QCOMPARE(firstName(runOn(second, "hello text", engine)), QLatin1String("from first"));
+            writeScript(QStringLiteral("second.js"),
+                "var table = 'second'; function main() { return {'@type': 'Event', name: table}; }"));
+        ScriptExtractor borrowing;
+        setup(borrowing, m_dir.filePath(QStringLiteral("second.js")));
+        borrowing.setScriptFunction(QStringLiteral("other"));
 
-        // an edited script takes effect at the next run
-        writeScript(QStringLiteral("first.js"), "function main() { return {'@type': 'Event', name: 'v2'}; }");
-        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("v2"));
+        ExtractorEngine engine;
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 1"));
+        QCOMPARE(firstName(runOn(second, "hello text", engine)), QLatin1String("second"));
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 1"));
+        // another entry of the same file: evaluated once more, with one top-level state for both
+        QCOMPARE(firstName(runOn(other, "hello text", engine)), QLatin1String("other first"));
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 2"));
+        // a name that is no function name reads nothing and evaluates nothing again
+        ScriptExtractor noName;
+        setup(noName, firstPath);
+        noName.setScriptFunction(QStringLiteral("main()"));
+        QTest::ignoreMessage(QtWarningMsg, "Script entry point not found! \"main()\"");
+        QVERIFY(runOn(noName, "hello text", engine).isEmpty());
+        QCOMPARE(firstName(runOn(first, "hello text", engine)), QLatin1String("first 2"));
+        // another file's function is none of this file's
+        QTest::ignoreMessage(QtWarningMsg, "Script entry point not found! \"other\"");
+        QVERIFY(runOn(borrowing, "hello text", engine).isEmpty());
+
+        // read once per engine: an edit shows in the next one
+        writeScript(QStringLiteral("second.js"), "function main() { return {'@type': 'Event', name: 'edited'}; }");
+        QCOMPARE(firstName(runOn(second, "hello text", engine)), QLatin1String("second"));
+        ExtractorEngine fresh;
+        QCOMPARE(firstName(runOn(second, "hello text", fresh)), QLatin1String("edited"));
     }
 
     void testRawBytesAreCopies()

@@ -10,9 +10,12 @@
 #include "engine/extractordocumentnode.h"
 #include "engine/extractorengine.h"
 #include "reservationfixtures.h"
+#include "support/iatabcbpbuilder.h"
 #include "support/pdffixtures.h"
+#include "support/uic9183builder.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Orvane;
 using namespace Orvane::Test;
@@ -44,6 +47,53 @@ class EndToEndTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The engine's values are those its JSON-LD reads back as: stamped with the context date, post-processed
+    // to the same output. Processors give values, scripts JSON-LD; both kinds of result are here.
+    void testValuesAsReadFromJsonLd_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QDateTime>("contextDate");
+        Test::BcbpPass pass;
+        pass.legs[0].dayOfFlight = QStringLiteral("075");
+        const auto passText = Test::buildIataBcbp(pass).toUtf8();
+        const QDateTime berlin({ 2024, 3, 1 }, { 9, 30, 15, 250 }, QTimeZone("Europe/Berlin"));
+        QTest::newRow("boarding pass, zoned date") << passText << QString() << berlin;
+        QTest::newRow("boarding pass, UTC date")
+            << passText << QString() << QDateTime({ 2024, 3, 1 }, { 9, 30 }, Qt::UTC);
+        QTest::newRow("boarding pass, local date") << passText << QString() << QDateTime({ 2024, 3, 1 }, { 9, 30 });
+        QTest::newRow("boarding pass, no date") << passText << QString() << QDateTime();
+        QTest::newRow("boarding-pass PDF") << boardingPassPdf() << QStringLiteral("boarding-pass.pdf") << berlin;
+        Test::Uic9183Message ticket;
+        ticket.payload = Test::uic9183Record("U_HEAD", 1, Test::uic9183HeadContent("1080", "Q7PNR1-1", "010320241545"))
+            + Test::uic9183Rct2Record({ { 0, 52, "Erika Mustermann" }, { 6, 1, "02.03" }, { 6, 7, "10:00" },
+                { 6, 13, "Basel SBB" }, { 6, 34, "Frankfurt(Main)Hbf" }, { 6, 52, "02.03" }, { 6, 58, "13:00" } });
+        QTest::newRow("railway ticket with its script") << Test::buildUic9183(ticket) << QString() << berlin;
+    }
+    void testValuesAsReadFromJsonLd()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, fileName);
+        QFETCH(QDateTime, contextDate);
+        const auto run = [&](bool values) {
+            ExtractorEngine engine;
+            if (contextDate.isValid()) {
+                engine.setContextDate(contextDate);
+            }
+            engine.setData(data, fileName);
+            const auto result = values ? engine.extractValues() : JsonLdDocument::fromJson(engine.extract());
+            ExtractorPostprocessor p;
+            p.setContextDate(engine.rootDocumentNode().contextDateTime());
+            p.process(result);
+            return std::make_pair(JsonLdDocument::toJson(result), JsonLdDocument::toJson(p.result()));
+        };
+        const auto throughJsonLd = run(false);
+        const auto values = run(true);
+        QVERIFY(!throughJsonLd.first.isEmpty());
+        QCOMPARE(values.first, throughJsonLd.first);
+        QCOMPARE(values.second, throughJsonLd.second);
+    }
+
     void testBoardingPassPdf()
     {
         const auto result = extractAndPostprocess(boardingPassPdf(), QStringLiteral("boarding-pass.pdf"));

@@ -190,6 +190,35 @@ private Q_SLOTS:
         QCOMPARE(result, expected);
     }
 
+    // One engine for every fixture, twice over, as an application keeps one: scripts are evaluated once per
+    // engine, so no run may see what an earlier run of its script or another script left behind.
+    void testFixturesThroughOneEngine()
+    {
+        const auto fixtures = ScriptFixtureGroup::allFixtures();
+        if (fixtures.empty()) {
+            QSKIP("no fixtures");
+        }
+        if (qEnvironmentVariableIsSet("ORVANE_UPDATE_GOLDEN")) {
+            QSKIP("updating golden files");
+        }
+        ExtractorEngine engine;
+        QStringList differing;
+        for (int round = 0; round < 2; ++round) {
+            for (const auto &fixture : fixtures) {
+                engine.clear();
+                engine.setContextDate(QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC));
+                engine.setData(fixture.data(), fixture.fileName);
+                const auto result = engine.extract();
+                QFile golden(goldenPath(fixture.name));
+                QVERIFY2(golden.open(QFile::ReadOnly), qPrintable(golden.fileName()));
+                if (result != QJsonDocument::fromJson(golden.readAll()).array()) {
+                    differing.push_back(QStringLiteral("round %1: %2").arg(round + 1).arg(fixture.name));
+                }
+            }
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    }
+
     // Every golden file belongs to a fixture, so none lingers after its fixture changed name.
     void testGoldenFilesUsed()
     {

@@ -265,19 +265,31 @@ int main(int argc, char **argv)
     const auto extractOne = [&](const QByteArray &data, const QString &fileName, const QDateTime &seenFrom) {
         const auto name = fileName.isEmpty() ? QStringLiteral("standard input") : fileName;
         ExtractorEngine engine;
+        // raw output is printed as the engine writes it; otherwise the values go to the post-processor as they are
         QJsonArray result;
+        QVector<QVariant> values;
         const auto extractAs = [&](QStringView type) {
             engine = ExtractorEngine();
             if (seenFrom.isValid()) {
                 engine.setContextDate(seenFrom);
             }
             engine.setData(data, QFileInfo(fileName).fileName(), type);
-            result = engine.rootDocumentNode().isNull() ? QJsonArray() : engine.extract();
+            result = {};
+            values = {};
+            if (engine.rootDocumentNode().isNull()) {
+                return;
+            }
+            if (raw) {
+                result = engine.extract();
+            } else {
+                values = engine.extractValues();
+            }
         };
         extractAs(mimeType);
         // A hint naming a type the input is not (a boarding-pass string as text/plain) must not hide what
         // recognition finds; one the input is, but over a limit, stays refused.
-        if (result.isEmpty() && !mimeType.isEmpty() && engine.limitNotices().isEmpty()) {
+        const bool found = raw ? !result.isEmpty() : !values.isEmpty();
+        if (!found && !mimeType.isEmpty() && engine.limitNotices().isEmpty()) {
             extractAs({});
         }
         if (engine.rootDocumentNode().isNull()) {
@@ -309,7 +321,7 @@ int main(int argc, char **argv)
         }
         // Each document is seen from its own date: a mail's, a PDF's, or the one given.
         postprocessor.setContextDate(contextDate.isValid() ? contextDate : engine.rootDocumentNode().contextDateTime());
-        postprocessor.process(JsonLdDocument::fromJson(result));
+        postprocessor.process(values);
     };
 
     // Without a context date, a document that gives none is seen from when its file was last written, or
