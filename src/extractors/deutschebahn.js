@@ -184,8 +184,11 @@ function applyUic9183ToReservation(res, uicNode)
     const uic = uicNode.content;
     res.reservationNumber = uic.pnr;
     res.reservationFor.provider = JsonLd.toJson(uic.issuer);
-    if (uicNode.result.length > 0 && uicNode.result[0].programMembershipUsed) {
-        res.programMembershipUsed = uicNode.result[0].programMembershipUsed;
+    // one read: the node's result is built anew on each
+    const first = uicNode.result[0];
+    const membership = first ? first.programMembershipUsed : undefined;
+    if (membership) {
+        res.programMembershipUsed = membership;
     }
     const bl = uic.block('0080BL');
     const railcard = bl ? bl.findSubBlock('009') : null;
@@ -317,18 +320,25 @@ function parseUic9183(code, node)
     }
 
     const bl = code.block('0080BL');
-    if (!bl || !code.outboundDepartureStation.name || !code.outboundArrivalStation.name || !node.result[0]) {
+    if (!bl) {
+        return [];
+    }
+    // the stations and the node's result are built anew on each read
+    const departure = code.outboundDepartureStation;
+    const arrival = code.outboundArrivalStation;
+    const result = departure.name && arrival.name ? node.result[0] : undefined;
+    if (!result) {
         return [];
     }
     const outward = JsonLd.newTrainReservation();
-    outward.reservedTicket = node.result[0]['@type'] === 'Ticket' ? node.result[0] : node.result[0].reservedTicket;
+    outward.reservedTicket = result['@type'] === 'Ticket' ? result : result.reservedTicket;
     applyUic9183ToReservation(outward, node);
     const outwardDay = bl.findSubBlock('031');
     if (outwardDay) {
         outward.reservationFor.departureDay = JsonLd.toDateTime(outwardDay.content, 'dd.MM.yyyy', 'de');
     }
-    outward.reservationFor.departureStation = JsonLd.toJson(code.outboundDepartureStation);
-    outward.reservationFor.arrivalStation = JsonLd.toJson(code.outboundArrivalStation);
+    outward.reservationFor.departureStation = JsonLd.toJson(departure);
+    outward.reservationFor.arrivalStation = JsonLd.toJson(arrival);
     if (!bl.findSubBlock('017')) {
         return outward;
     }
@@ -435,8 +445,11 @@ function addMonth(date)
 function parseDBRegioBusUic(uic, node)
 {
     const layout = uic.ticketLayout;
+    if (!layout || layout.type !== 'PLAI') {
+        return [];
+    }
     const result = node.result[0];
-    if (!layout || layout.type !== 'PLAI' || !result) {
+    if (!result) {
         return [];
     }
     const ticket = result['@type'] === 'Ticket' ? result : result.reservedTicket;
