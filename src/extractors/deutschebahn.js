@@ -179,13 +179,15 @@ function parseTicket(text, uic)
     });
 }
 
-function applyUic9183ToReservation(res, uicNode)
+// @p first is the node's first result where the caller has read it already (each read builds it anew).
+function applyUic9183ToReservation(res, uicNode, first)
 {
     const uic = uicNode.content;
     res.reservationNumber = uic.pnr;
     res.reservationFor.provider = JsonLd.toJson(uic.issuer);
-    // one read: the node's result is built anew on each
-    const first = uicNode.result[0];
+    if (first === undefined) {
+        first = uicNode.result[0];
+    }
     const membership = first ? first.programMembershipUsed : undefined;
     if (membership) {
         res.programMembershipUsed = membership;
@@ -332,7 +334,7 @@ function parseUic9183(code, node)
     }
     const outward = JsonLd.newTrainReservation();
     outward.reservedTicket = result['@type'] === 'Ticket' ? result : result.reservedTicket;
-    applyUic9183ToReservation(outward, node);
+    applyUic9183ToReservation(outward, node, result);
     const outwardDay = bl.findSubBlock('031');
     if (outwardDay) {
         outward.reservationFor.departureDay = JsonLd.toDateTime(outwardDay.content, 'dd.MM.yyyy', 'de');

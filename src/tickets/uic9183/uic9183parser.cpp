@@ -551,24 +551,43 @@ TrainStation returnStation(const StationSources &sources, End end)
 }
 } // namespace
 
+namespace {
+// A station kept from its first read after a parse.
+template <typename F> const TrainStation &cachedStation(std::optional<TrainStation> &slot, F compute)
+{
+    if (!slot) {
+        slot.emplace(compute());
+    }
+    return *slot;
+}
+} // namespace
+
 TrainStation Uic9183Parser::outboundDepartureStation() const
 {
-    return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
+    return cachedStation(d->outboundDeparture, [this] {
+        return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
+    });
 }
 
 TrainStation Uic9183Parser::outboundArrivalStation() const
 {
-    return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
+    return cachedStation(d->outboundArrival, [this] {
+        return outboundStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
+    });
 }
 
 TrainStation Uic9183Parser::returnDepartureStation() const
 {
-    return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
+    return cachedStation(d->returnDeparture, [this] {
+        return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Departure);
+    });
 }
 
 TrainStation Uic9183Parser::returnArrivalStation() const
 {
-    return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
+    return cachedStation(d->returnArrival, [this] {
+        return returnStation({ rct2Ticket(), vendor0080BLRecord(), firstDocument(fcbRecord()) }, End::Arrival);
+    });
 }
 
 QString Uic9183Parser::seatingType() const

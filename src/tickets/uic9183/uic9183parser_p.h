@@ -6,6 +6,7 @@
 #include "vendor0080vublock.h"
 #include "vendor1154utblock.h"
 
+#include "datamodel/place.h"
 #include "tickets/fcb/uicrailticketdata.h"
 
 #include <QByteArray>
@@ -31,6 +32,12 @@ public:
     std::optional<Vendor0080BLBlock> vendor0080BL;
     std::optional<Vendor0080VUBlock> vendor0080VU;
     std::optional<Vendor1154UTBlock> vendor1154UT;
+    // The stations are drawn from up to three records each time: kept as well, read once by the processor and
+    // again by scripts.
+    std::optional<TrainStation> outboundDeparture;
+    std::optional<TrainStation> outboundArrival;
+    std::optional<TrainStation> returnDeparture;
+    std::optional<TrainStation> returnArrival;
 
     void clear()
     {
@@ -42,6 +49,10 @@ public:
         vendor0080BL.reset();
         vendor0080VU.reset();
         vendor1154UT.reset();
+        outboundDeparture.reset();
+        outboundArrival.reset();
+        returnDeparture.reset();
+        returnArrival.reset();
     }
 };
 
