@@ -350,13 +350,32 @@ private:
     void writeNumber(double number);
 };
 
-// Characters go through a small buffer and are appended in blocks: appending byte by byte cost as much
-// as the parser takes for the whole text.
+// Printable ASCII, most of what is written (names, codes, Base64 tokens), is copied in one tight loop. From the
+// first character that needs more, characters go through a small buffer and are appended in blocks: appending
+// byte by byte cost as much as the parser takes for the whole text.
 void TextWriter::writeString(const QString &text)
 {
     const QChar *chars = text.constData();
     const int size = text.size();
-    int ascii = 0;
+    const auto start = out.size();
+    out.resize(start + size + 2);
+    char *plain = &out[start];
+    *plain++ = '"';
+    int done = 0;
+    for (; done < size; ++done) {
+        const auto u = chars[done].unicode();
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') {
+            break;
+        }
+        *plain++ = char(u);
+    }
+    if (done == size) {
+        *plain = '"';
+        return;
+    }
+    out.resize(start + 1 + done);
+
+    int ascii = done;
     while (ascii < size && chars[ascii].unicode() < 0x80) {
         ++ascii;
     }
@@ -391,8 +410,7 @@ void TextWriter::writeString(const QString &text)
         }
         *d++ = char(c);
     };
-    *d++ = '"';
-    for (int i = 0; i < ascii; ++i) {
+    for (int i = done; i < ascii; ++i) {
         put(uchar(chars[i].unicode()));
     }
     for (const char ch : qAsConst(utf8)) {
