@@ -124,16 +124,31 @@ QTime NumericDateTime::toTime(const QString &text, const QString &format)
     return QTime::fromString(text, format);
 }
 
-QDateTime NumericDateTime::toDateTime(const QString &text, const QString &format)
+// The local date-time parse() reads, or an invalid one where the parser must answer: a local time skipped by
+// a clock change is invalid here as in the parser's result, and the parser says so.
+static QDateTime localDateTime(const QString &text, const QString &format)
 {
     QDate date;
     QTime time;
-    if (parse(text, format, &date, &time)) {
-        // A local time skipped by a clock change is invalid here as in the parser's result; the parser says so.
-        QDateTime dt(date, time);
+    if (NumericDateTime::parse(text, format, &date, &time)) {
+        return QDateTime(date, time);
+    }
+    return {};
+}
+
+QDateTime NumericDateTime::toDateTime(const QString &text, const QString &format)
+{
+    const auto dt = localDateTime(text, format);
+    return dt.isValid() ? dt : QDateTime::fromString(text, format);
+}
+
+QDateTime NumericDateTime::toDateTime(const QString &text, const QString &format, const QLocale &locale)
+{
+    if (locale.zeroDigit() == QLatin1Char('0')) {
+        const auto dt = localDateTime(text, format);
         if (dt.isValid()) {
             return dt;
         }
     }
-    return QDateTime::fromString(text, format);
+    return locale.toDateTime(text, format);
 }

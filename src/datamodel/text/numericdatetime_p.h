@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QStringView>
 #include <QTime>
 
@@ -20,14 +21,17 @@ namespace NumericDateTime {
 /// Qt reads it. Fields the format leaves out are Qt's defaults: 1 January 1900, 00:00:00.
 /// Returns false when the text or the format is not of that kind or a value is out of range: the caller then asks
 /// Qt's parser, whose result this one equals wherever it gives one.
-ORVANE_EXPORT bool parse(QStringView text, QStringView format, QDate *date, QTime *time);
+ORVANE_TESTS_EXPORT bool parse(QStringView text, QStringView format, QDate *date, QTime *time);
 
 /// QDate::fromString(@p text, @p format), without the parser where parse() answers.
-ORVANE_EXPORT QDate toDate(const QString &text, const QString &format);
+ORVANE_TESTS_EXPORT QDate toDate(const QString &text, const QString &format);
 /// QTime::fromString(@p text, @p format), without the parser where parse() answers.
-ORVANE_EXPORT QTime toTime(const QString &text, const QString &format);
+ORVANE_TESTS_EXPORT QTime toTime(const QString &text, const QString &format);
 /// QDateTime::fromString(@p text, @p format) in local time, without the parser where parse() answers.
-ORVANE_EXPORT QDateTime toDateTime(const QString &text, const QString &format);
+ORVANE_TESTS_EXPORT QDateTime toDateTime(const QString &text, const QString &format);
+/// @p locale's toDateTime(@p text, @p format), without the parser where parse() answers and the locale writes
+/// ASCII digits.
+ORVANE_TESTS_EXPORT QDateTime toDateTime(const QString &text, const QString &format, const QLocale &locale);
 
 } // namespace NumericDateTime
 } // namespace Orvane

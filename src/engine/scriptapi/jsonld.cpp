@@ -234,27 +234,13 @@ QDateTime JsApi::JsonLd::toDateTimeNested(const QString &dtStr, const QJSValue &
 
 // Qt parses year-less formats with the year 1900, in which 29 February does not exist; a
 // placeholder year of our own is written into both text and format instead.
-static QDateTime localeDateTime(const QLocale &locale, const QString &text, const QString &format)
-{
-    // Fixed-width digits are read without the locale's parser where the locale writes ASCII digits; the result
-    // is the same.
-    QDate date;
-    QTime time;
-    if (locale.zeroDigit() == QLatin1Char('0') && NumericDateTime::parse(text, format, &date, &time)) {
-        const QDateTime dt(date, time);
-        if (dt.isValid()) {
-            return dt;
-        }
-    }
-    return locale.toDateTime(text, format);
-}
-
 static QDateTime parseWithYear(const QLocale &locale, const QString &text, const QString &format, int year)
 {
     if (year <= 0) {
-        return localeDateTime(locale, text, format);
+        return NumericDateTime::toDateTime(text, format, locale);
     }
-    return localeDateTime(locale, QString::number(year) + QLatin1Char(' ') + text, QLatin1String("yyyy ") + format);
+    return NumericDateTime::toDateTime(
+        QString::number(year) + QLatin1Char(' ') + text, QLatin1String("yyyy ") + format, locale);
 }
 
 static QString repairShortMonthNames(const QString &dtStr, const QLocale &locale)

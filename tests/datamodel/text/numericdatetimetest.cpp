@@ -74,6 +74,14 @@ private Q_SLOTS:
         QCOMPARE(actual.isValid(), expected.isValid());
         QCOMPARE(actual, expected);
         QCOMPARE(actual.timeSpec(), expected.timeSpec());
+
+        for (const auto &name : { QStringLiteral("de"), QStringLiteral("ar_EG") }) {
+            const QLocale locale(name);
+            const auto expectedInLocale = locale.toDateTime(text, format);
+            const auto actualInLocale = NumericDateTime::toDateTime(text, format, locale);
+            QCOMPARE(actualInLocale.isValid(), expectedInLocale.isValid());
+            QCOMPARE(actualInLocale, expectedInLocale);
+        }
     }
 };
 
