@@ -5,6 +5,7 @@
 #include <QLatin1String>
 #include <QVector>
 
+class QJsonValue;
 class QMetaProperty;
 class QVariant;
 struct QMetaObject;
@@ -22,6 +23,10 @@ constexpr QLatin1String contextIri("http://schema.org", 17);
 const QMetaObject *gadgetMetaObject(int metaTypeId);
 /// Writes @p value into a gadget property, storing a subclass object in a property of its base class.
 bool writeConvertedProperty(const QMetaProperty &prop, void *gadget, const QVariant &value);
+/// QJsonValue::fromVariant(@p value), the same value, for the lists, maps, strings, numbers and dates that the
+/// script engine makes of script values: written as text and parsed, where Qt's own conversion inserts member by
+/// member. Anything else in the tree goes through Qt's conversion.
+ORVANE_TESTS_EXPORT QJsonValue jsonFromScriptVariant(const QVariant &value);
 /// The names in the JSON-LD type registry, in registry order; for its order checks.
 ORVANE_TESTS_EXPORT QVector<const char *> registeredTypeNames();
 } // namespace JsonLd

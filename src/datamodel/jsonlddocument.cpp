@@ -338,6 +338,8 @@ public:
     /// Appends @p value; false, with nothing appended, where the direct form gives a null value.
     bool writeValue(const QVariant &value);
     bool writeGadget(const QMetaObject *mo, int metaTypeId, const void *gadget, bool withContext);
+    /// Appends what QJsonValue::fromVariant() makes of @p value; false where the text cannot say that exactly.
+    bool writeScriptVariant(const QVariant &value);
 
 private:
     bool writeGadgetProperties(const WrittenClass &c, const void *gadget, bool withContext);
@@ -348,13 +350,32 @@ private:
     void writeNumber(double number);
 };
 
-// Characters go through a small buffer and are appended in blocks: appending byte by byte cost as much
-// as the parser takes for the whole text.
+// Printable ASCII, most of what is written (names, codes, Base64 tokens), is copied in one tight loop. From the
+// first character that needs more, characters go through a small buffer and are appended in blocks: appending
+// byte by byte cost as much as the parser takes for the whole text.
 void TextWriter::writeString(const QString &text)
 {
     const QChar *chars = text.constData();
     const int size = text.size();
-    int ascii = 0;
+    const auto start = out.size();
+    out.resize(start + size + 2);
+    char *plain = &out[start];
+    *plain++ = '"';
+    int done = 0;
+    for (; done < size; ++done) {
+        const auto u = chars[done].unicode();
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') {
+            break;
+        }
+        *plain++ = char(u);
+    }
+    if (done == size) {
+        *plain = '"';
+        return;
+    }
+    out.resize(start + 1 + done);
+
+    int ascii = done;
     while (ascii < size && chars[ascii].unicode() < 0x80) {
         ++ascii;
     }
@@ -389,8 +410,7 @@ void TextWriter::writeString(const QString &text)
         }
         *d++ = char(c);
     };
-    *d++ = '"';
-    for (int i = 0; i < ascii; ++i) {
+    for (int i = done; i < ascii; ++i) {
         put(uchar(chars[i].unicode()));
     }
     for (const char ch : qAsConst(utf8)) {
@@ -748,6 +768,76 @@ bool TextWriter::writeValue(const QVariant &value)
     return false;
 }
 
+bool TextWriter::writeScriptVariant(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType: // undefined
+    case QMetaType::Nullptr:
+        out += "null";
+        return true;
+    case QMetaType::Bool:
+        out += value.toBool() ? "true" : "false";
+        return true;
+    case QMetaType::Int:
+        out += std::to_string(value.toInt());
+        return true;
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number)) {
+            out += "null";
+            return true;
+        }
+        // Qt keeps whole numbers up to 2^63 as integers where its parser reads large ones as doubles, and a
+        // negative zero as a double where its parser reads an integer 0.
+        if (std::abs(number) >= 9007199254740992.0 || (number == 0 && std::signbit(number))) {
+            return false;
+        }
+        writeNumber(number);
+        return true;
+    }
+    case QMetaType::QString:
+        writeString(value.toString());
+        return exact;
+    case QMetaType::QDateTime:
+        // Qt's conversion takes the variant's text, the empty text of an invalid date included.
+        writeString(value.toString());
+        return exact;
+    case QMetaType::QVariantList: {
+        out += '[';
+        bool first = true;
+        for (const auto &element : *static_cast<const QVariantList *>(value.constData())) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            if (!writeScriptVariant(element)) {
+                return false;
+            }
+        }
+        out += ']';
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        out += '{';
+        const auto &map = *static_cast<const QVariantMap *>(value.constData());
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (it != map.constBegin()) {
+                out += ',';
+            }
+            writeString(it.key());
+            out += ':';
+            if (!writeScriptVariant(it.value())) {
+                return false;
+            }
+        }
+        out += '}';
+        return exact;
+    }
+    default:
+        return false;
+    }
+}
+
 QJsonDocument parseWritten(const TextWriter &writer)
 {
     if (!writer.exact) {
@@ -927,4 +1017,23 @@ QVariant JsonLdDocument::apply(const QVariant &lhs, const QVariant &rhs)
         }
     }
     return result;
+}
+
+QJsonValue JsonLd::jsonFromScriptVariant(const QVariant &value)
+{
+    const auto type = value.userType();
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantList) {
+        TextWriter writer;
+        if (writer.writeScriptVariant(value)) {
+            // Qt's parser also bounds the nesting; a deeper tree is left to the conversion below.
+            const auto doc = parseWritten(writer);
+            if (doc.isObject()) {
+                return doc.object();
+            }
+            if (doc.isArray()) {
+                return doc.array();
+            }
+        }
+    }
+    return QJsonValue::fromVariant(value);
 }

@@ -3,6 +3,7 @@
 #include "scriptruntime_p.h"
 #include "scriptwatchdog_p.h"
 
+#include "datamodel/jsonld_p.h"
 #include "datamodel/logging.h"
 #include "engine/scriptapi/barcode.h"
 #include "engine/scriptapi/bitarray.h"
@@ -180,11 +181,11 @@ ExtractorResult ScriptRuntime::run(
             for (int i = 0; i < length; ++i) {
                 const auto elem = ret.property(quint32(i));
                 if (elem.isObject()) {
-                    result.push_back(QJsonValue::fromVariant(elem.toVariant()));
+                    result.push_back(JsonLd::jsonFromScriptVariant(elem.toVariant()));
                 }
             }
         } else if (ret.isObject()) {
-            result.push_back(QJsonValue::fromVariant(ret.toVariant()));
+            result.push_back(JsonLd::jsonFromScriptVariant(ret.toVariant()));
         } else {
             qCWarning(logCategory) << "Invalid result type from script";
         }

@@ -6,9 +6,12 @@
 #include "engine/scriptextractor.h"
 #include "engine/scriptruntime_p.h"
 
+#include "datamodel/jsonld_p.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -52,6 +55,23 @@ private:
         f.open(QFile::WriteOnly | QFile::Truncate);
         f.write(code);
         return path;
+    }
+
+    // Each value's type as Qt stores it (an integer or a double number), depth first.
+    static QString describeStorage(const QJsonValue &value)
+    {
+        QString out = QString::fromLatin1(value.toVariant().typeName());
+        if (value.isArray()) {
+            for (const auto &element : value.toArray()) {
+                out += QLatin1Char(' ') + describeStorage(element);
+            }
+        } else if (value.isObject()) {
+            const auto obj = value.toObject();
+            for (auto it = obj.begin(); it != obj.end(); ++it) {
+                out += QLatin1Char(' ') + it.key() + QLatin1Char('=') + describeStorage(it.value());
+            }
+        }
+        return out;
     }
 
     static void setup(ScriptExtractor &ext, const QString &script, const char *mimeType = "text/plain")
@@ -158,6 +178,53 @@ private Q_SLOTS:
             QCOMPARE(firstName(result), QLatin1String("hello text"));
             QCOMPARE(engine.usedCustomExtractor(), ext.name());
         }
+    }
+
+    // A script's result reaches the engine through our own text form of Qt's conversion: the same values, and
+    // numbers kept as integers or doubles as Qt keeps them.
+    void testResultConversion_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("reservation") << QStringLiteral(
+            "({'@type': 'TrainReservation', reservationFor: {'@type': 'TrainTrip', trainNumber: 'ICE 1234', "
+            "departureTime: new Date(2024, 2, 2, 10, 0)}, reservedTicket: {ticketToken: 'aztecbin:AAA='}})");
+        QTest::newRow("undefined, NaN, Infinity and null members")
+            << QStringLiteral("({a: undefined, b: NaN, c: Infinity, d: null, e: 1})");
+        QTest::newRow("array with holes")
+            << QStringLiteral("(function() { var a = [1, undefined, null, NaN]; a[6] = 2; "
+                              "return {a: a, b: [[undefined]], c: [], d: {}}; })()");
+        QTest::newRow("numbers") << QStringLiteral(
+            "({a: 2, b: 2.5, d: 1e21, e: 123456789012, f: 2147483648, "
+            "g: -2147483649, h: 0.1, j: -1e300, k: 5e-324, l: 9007199254740991})");
+        QTest::newRow("numbers beyond exact doubles, negative zero")
+            << QStringLiteral("({a: Math.pow(2, 60), b: -Math.pow(2, 53), c: -0})");
+        QTest::newRow("dates") << QStringLiteral(
+            "({a: new Date(NaN), b: new Date(Date.UTC(2024, 2, 31, 1, 30)), c: new Date(2024, 9, 27, 2, 30)})");
+        QTest::newRow("strings") << QStringLiteral(
+            "({'\\u00e9': 'caf\\u00e9', s: 'a\\\"b\\\\c\\n\\u0001\\u001f\\u007f', e: '', "
+            "emoji: '\\ud83d\\ude86', z: 'x', '@type': 'y', B: true})");
+        QTest::newRow("lone surrogates") << QStringLiteral("({s: '\\ud800', '\\udc00': 1})");
+        QTest::newRow("functions, expressions and wrappers") << QStringLiteral(
+            "({f: function() {}, r: /x/g, n: new Number(5), s: new String('x'), b: new Boolean(true)})");
+        QTest::newRow("inherited members")
+            << QStringLiteral("(function() { var o = Object.create({p: 1}); o.q = 2; return o; })()");
+        QTest::newRow("bytes") << QStringLiteral("({a: new ArrayBuffer(3)})");
+        QTest::newRow("deeper than Qt's parser reads") << QStringLiteral(
+            "(function() { var o = {}; for (var i = 0; i < 1100; ++i) { o = {x: o}; } return o; })()");
+        QTest::newRow("array at the top") << QStringLiteral("[{a: 1}, 'b', 3]");
+        QTest::newRow("date at the top") << QStringLiteral("new Date(2024, 0, 1)");
+    }
+    void testResultConversion()
+    {
+        QFETCH(QString, expression);
+        QJSEngine engine;
+        const auto value = engine.evaluate(expression);
+        QVERIFY(!value.isError());
+        const auto variant = value.toVariant();
+        const auto expected = QJsonValue::fromVariant(variant);
+        const auto actual = JsonLd::jsonFromScriptVariant(variant);
+        QCOMPARE(actual, expected);
+        QCOMPARE(describeStorage(actual), describeStorage(expected));
     }
 
     void testNodeApi()

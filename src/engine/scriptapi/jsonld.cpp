@@ -2,6 +2,7 @@
 
 #include "datamodel/jsonlddocument.h"
 #include "datamodel/jsonldfilterengine.h"
+#include "datamodel/text/numericdatetime_p.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -236,9 +237,10 @@ QDateTime JsApi::JsonLd::toDateTimeNested(const QString &dtStr, const QJSValue &
 static QDateTime parseWithYear(const QLocale &locale, const QString &text, const QString &format, int year)
 {
     if (year <= 0) {
-        return locale.toDateTime(text, format);
+        return NumericDateTime::toDateTime(text, format, locale);
     }
-    return locale.toDateTime(QString::number(year) + QLatin1Char(' ') + text, QLatin1String("yyyy ") + format);
+    return NumericDateTime::toDateTime(
+        QString::number(year) + QLatin1Char(' ') + text, QLatin1String("yyyy ") + format, locale);
 }
 
 static QString repairShortMonthNames(const QString &dtStr, const QLocale &locale)

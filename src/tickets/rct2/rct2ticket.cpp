@@ -1,5 +1,6 @@
 #include "rct2ticket.h"
 
+#include "datamodel/text/numericdatetime_p.h"
 #include "tickets/uic9183/uic9183head.h"
 
 #include <QRegularExpression>
@@ -128,16 +129,16 @@ QDate Rct2TicketPrivate::firstDayOfValidity() const
     if (start < 0) {
         return {};
     }
-    auto date = QDate::fromString(line.mid(start, 10), QStringLiteral("dd.MM.yyyy"));
+    auto date = NumericDateTime::toDate(line.mid(start, 10), QStringLiteral("dd.MM.yyyy"));
     if (date.isValid()) {
         return date;
     }
-    date = QDate::fromString(line.mid(start, 8), QStringLiteral("dd.MM.yy"));
+    date = NumericDateTime::toDate(line.mid(start, 8), QStringLiteral("dd.MM.yy"));
     if (date.isValid()) {
         // Two-digit years mean 2000 to 2099.
         return date.year() < 2000 ? date.addYears(100) : date;
     }
-    return QDate::fromString(line.mid(start, 4), QStringLiteral("yyyy"));
+    return NumericDateTime::toDate(line.mid(start, 4), QStringLiteral("yyyy"));
 }
 
 QDateTime Rct2TicketPrivate::dateTime(int row, int dayColumn, int timeColumn) const
@@ -153,9 +154,9 @@ QDateTime Rct2TicketPrivate::dateTime(int row, int dayColumn, int timeColumn) co
     if (!date.isValid()) {
         return {};
     }
-    auto time = QTime::fromString(timeText, QStringLiteral("hh:mm"));
+    auto time = NumericDateTime::toTime(timeText, QStringLiteral("hh:mm"));
     if (!time.isValid()) {
-        time = QTime::fromString(timeText, QStringLiteral("hh.mm"));
+        time = NumericDateTime::toTime(timeText, QStringLiteral("hh.mm"));
     }
     QDateTime result(date, time.isValid() ? time : QTime(0, 0));
     if (result.date() < base) {

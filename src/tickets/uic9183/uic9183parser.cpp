@@ -8,6 +8,7 @@
 #include "vendor1154utblock.h"
 
 #include "datamodel/logging.h"
+#include "datamodel/text/numericdatetime_p.h"
 #include "tickets/fcb/uicrailticketdata.h"
 
 #include <QJsonDocument>
@@ -89,7 +90,8 @@ QDateTime time118199(const Uic9183Block &block, const char *member)
         return {};
     }
     const auto doc = QJsonDocument::fromJson(QByteArray(block.content(), block.contentSize()));
-    auto dt = QDateTime::fromString(doc.object().value(QLatin1String(member)).toString(), QStringLiteral("yyMMddhhmm"));
+    auto dt = NumericDateTime::toDateTime(
+        doc.object().value(QLatin1String(member)).toString(), QStringLiteral("yyMMddhhmm"));
     if (!dt.isValid()) {
         return {};
     }
@@ -350,7 +352,7 @@ QDateTime Uic9183Parser::validFrom() const
     if (ut.isValid()) {
         const auto sub = ut.findSubBlock("OD");
         if (!sub.isNull()) {
-            return QDateTime::fromString(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
+            return NumericDateTime::toDateTime(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
         }
     }
     const auto rct2 = rct2Ticket();
@@ -394,7 +396,7 @@ QDateTime Uic9183Parser::validUntil() const
     if (ut.isValid()) {
         const auto sub = ut.findSubBlock("DO");
         if (!sub.isNull()) {
-            return QDateTime::fromString(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
+            return NumericDateTime::toDateTime(sub.toString(), QStringLiteral("dd.MM.yyyy hh:mm"));
         }
     }
     const auto rct2 = rct2Ticket();
@@ -404,7 +406,7 @@ QDateTime Uic9183Parser::validUntil() const
         if (e <= 0) {
             return rct2.outboundArrivalTime();
         }
-        return QDateTime(QDate::fromString(text.mid(e + 1), QStringLiteral("dd.MM.yyyy")), QTime(23, 59, 59));
+        return QDateTime(NumericDateTime::toDate(text.mid(e + 1), QStringLiteral("dd.MM.yyyy")), QTime(23, 59, 59));
     }
     return {};
 }

@@ -219,8 +219,70 @@ public:
     // Walked on the first query and kept: the RCT2 reading asks for some twenty rectangles, and a broken
     // field is reported once rather than once for each of them.
     std::optional<QVector<Uic9183TicketLayoutField>> fields;
+
+    // Each field's place and text, decoded once: a ticket's reading asks for the text of many rectangles.
+    struct PlacedField
+    {
+        qint64 row;
+        qint64 column;
+        qint64 height;
+        qint64 width;
+        QString text;
+
+        bool intersects(qint64 r, qint64 c, qint64 w, qint64 h) const
+        {
+            return row + height > r && row < r + h && column + width > c && column < c + w;
+        }
+    };
+    std::optional<std::vector<PlacedField>> placed;
+
+    const std::vector<PlacedField> &placedFields(const QVector<Uic9183TicketLayoutField> &all)
+    {
+        if (!placed) {
+            std::vector<PlacedField> result;
+            result.reserve(all.size());
+            for (const auto &field : all) {
+                result.push_back(
+                    { field.row(), field.column(), effectiveHeight(field), effectiveWidth(field), field.text() });
+            }
+            placed = std::move(result);
+        }
+        return *placed;
+    }
 };
 } // namespace Orvane
+
+namespace {
+// Line @p index of @p text, or a null view past its last line.
+QStringView lineOf(const QString &text, qint64 index)
+{
+    int start = 0;
+    for (qint64 i = 0; i < index; ++i) {
+        const int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            return {};
+        }
+        start = end + 1;
+    }
+    const int end = text.indexOf(QLatin1Char('\n'), start);
+    return QStringView(text).mid(start, end < 0 ? text.size() - start : end - start);
+}
+
+// A field's part of one line of a rectangle starting at @p column.
+void appendPart(QString &target, QStringView part, qint64 fieldColumn, qint64 column, qint64 width)
+{
+    if (fieldColumn > column) {
+        // Counted from the rectangle's edge, not from what the line already holds.
+        target += QString(int(fieldColumn - column), QLatin1Char(' '));
+        target += part;
+    } else if (width > 0) {
+        const qint64 from = column - fieldColumn;
+        if (from < part.size()) {
+            target += part.mid(int(from), int(std::min<qint64>(width, part.size() - from)));
+        }
+    }
+}
+} // namespace
 
 const QVector<Uic9183TicketLayoutField> &Uic9183TicketLayout::allFields() const
 {
@@ -301,31 +363,40 @@ QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::containedFields(int row, 
 
 QString Uic9183TicketLayout::text(int row, int column, int width, int height) const
 {
+    const auto &fields = d->placedFields(allFields());
+    if (height == 1) {
+        QString line;
+        for (const auto &field : fields) {
+            if (!field.intersects(row, column, width, height)) {
+                continue;
+            }
+            const auto part = lineOf(field.text, row - field.row);
+            if (!part.isNull()) {
+                appendPart(line, part, field.column, column, width);
+            }
+        }
+        // An empty line is a null text, as joining one line gives.
+        return line.isEmpty() ? QString() : line;
+    }
+
     QStringList lines;
     for (int i = 0; i < height; ++i) {
         lines.push_back(QString());
     }
-    for (const auto &field : allFields()) {
-        if (!intersects(field, row, column, width, height)) {
+    for (const auto &field : fields) {
+        if (!field.intersects(row, column, width, height)) {
             continue;
         }
-        const auto parts = field.text().split(QLatin1Char('\n'));
+        const auto parts = field.text.split(QLatin1Char('\n'));
         for (int k = 0; k < parts.size(); ++k) {
-            const int line = field.row() + k;
+            const qint64 line = field.row + k;
             if (line < row) {
                 continue;
             }
             if (line >= qint64(row) + height) {
                 break;
             }
-            QString &target = lines[int(qint64(line) - row)];
-            if (field.column() > column) {
-                // Counted from the rectangle's edge, not from what the line already holds.
-                target += QString(field.column() - column, QLatin1Char(' ')) + parts[k];
-            } else if (width > 0) {
-                // QString::mid takes a negative length for "the rest".
-                target += parts[k].mid(column - field.column(), width);
-            }
+            appendPart(lines[int(line - row)], parts[k], field.column, column, width);
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 #include "vendorsubblock_p.h"
 
 #include "datamodel/logging.h"
+#include "datamodel/text/numericdatetime_p.h"
 
 using namespace Orvane;
 
@@ -17,7 +18,7 @@ int orderBlockSize(int version)
 
 QDate readDate(const Uic9183Block &block, int offset)
 {
-    return QDate::fromString(Uic9183Utils::readUtf8String(block, offset, 8), QStringLiteral("ddMMyyyy"));
+    return NumericDateTime::toDate(Uic9183Utils::readUtf8String(block, offset, 8), QStringLiteral("ddMMyyyy"));
 }
 } // namespace
 

@@ -289,6 +289,12 @@ private Q_SLOTS:
             << uic9183LayoutField(1, 0, 3, 5, "AB\nCD\nEF") << QRect(0, 0, 5, 2) << QStringLiteral("\nAB");
         QTest::newRow("empty lines kept")
             << uic9183LayoutField(0, 0, 3, 5, "A\n\nC") << QRect(0, 0, 5, 3) << QStringLiteral("A\n\nC");
+        QTest::newRow("one line: a field's second line")
+            << uic9183LayoutField(0, 2, 2, 5, "AB\nCD") << QRect(0, 1, 5, 1) << QStringLiteral("  CD");
+        QTest::newRow("one line: below the field's last text line")
+            << uic9183LayoutField(0, 0, 3, 5, "AB") << QRect(0, 2, 5, 1) << QString();
+        QTest::newRow("one line: starting past the text") << letters << QRect(8, 0, 2, 1) << QString();
+        QTest::newRow("one line: starting at the text's end") << letters << QRect(7, 0, 2, 1) << QString();
         QTest::newRow("no field there") << abc << QRect(0, 4, 10, 3) << QStringLiteral("\n\n");
         QTest::newRow("height 0") << abc << QRect(0, 0, 10, 0) << QString();
         // A width below 1 must not take the rest of the text.
