@@ -252,11 +252,14 @@ void ExtractorEnginePrivate::stampContextDate(ExtractorDocumentNode &node)
     if (!dt.isValid()) {
         return;
     }
-    // the text is that of the date, the time, the kind of time and the offset
+    // The text is that of the date, the time, the kind of time and, where the text carries one, the offset. A
+    // local time's offset is left out of the key: working it out asks the C library, which without a TZ variable
+    // looks at the system's zone file each time, and the text does not show it.
     const auto date = dt.date();
     const auto time = dt.time();
-    const auto offset = dt.offsetFromUtc();
-    if (lastStamp.text.isNull() || lastStamp.date != date || lastStamp.time != time || lastStamp.spec != dt.timeSpec()
+    const auto spec = dt.timeSpec();
+    const auto offset = spec == Qt::OffsetFromUTC || spec == Qt::TimeZone ? dt.offsetFromUtc() : 0;
+    if (lastStamp.text.isNull() || lastStamp.date != date || lastStamp.time != time || lastStamp.spec != spec
         || lastStamp.offset != offset) {
         const auto text = dt.toString(Qt::ISODate);
         lastStamp = { date, time, dt.timeSpec(), offset, text, readBackDateTime(text) };

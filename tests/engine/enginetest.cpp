@@ -181,6 +181,26 @@ private Q_SLOTS:
             QLatin1String("2024-12-20T10:30:00Z"));
     }
 
+    // A reused engine keeps the last stamp's text: dates that differ only in their offset, or only in how they
+    // name it, still get their own.
+    void testContextDateSequence()
+    {
+        const QDate day(2024, 12, 20);
+        const QTime time(10, 30);
+        const QVector<QDateTime> dates { QDateTime(day, time, Qt::OffsetFromUTC, 3600),
+            QDateTime(day, time, Qt::OffsetFromUTC, 7200), QDateTime(day, time), QDateTime(day, time, Qt::UTC),
+            QDateTime(day, time, QTimeZone("Europe/Berlin")), QDateTime(day, time, QTimeZone("America/New_York")),
+            QDateTime(day, time, Qt::OffsetFromUTC, -18000), QDateTime(day, time) };
+        ExtractorEngine engine;
+        for (const auto &dt : dates) {
+            engine.clear();
+            engine.setContextDate(dt);
+            engine.setData(QByteArray("{\"@type\":\"Event\",\"name\":\"A\"}"));
+            const auto result = engine.extract();
+            QCOMPARE(result.at(0).toObject().value(QLatin1String("modifiedTime")).toString(), dt.toString(Qt::ISODate));
+        }
+    }
+
     // Value objects are stamped as their JSON-LD would be and read back as: the same array from extract(),
     // the same values from extractValues().
     void testContextDateOnValues_data()
