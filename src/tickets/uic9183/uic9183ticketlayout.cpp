@@ -40,12 +40,6 @@ int effectiveWidth(const Uic9183TicketLayoutField &field)
 }
 
 // 64-bit sums: scripts pass any rectangle.
-bool intersects(const Uic9183TicketLayoutField &field, qint64 row, qint64 column, qint64 width, qint64 height)
-{
-    return field.row() + effectiveHeight(field) > row && field.row() < row + height
-        && field.column() + effectiveWidth(field) > column && field.column() < column + width;
-}
-
 bool isContained(const Uic9183TicketLayoutField &field, qint64 row, qint64 column, qint64 width, qint64 height)
 {
     // Issuers overrun the right edge of their own boxes by up to two columns.
@@ -342,9 +336,11 @@ QSize Uic9183TicketLayout::size() const
 QVector<Uic9183TicketLayoutField> Uic9183TicketLayout::fields(int row, int column, int width, int height) const
 {
     QVector<Uic9183TicketLayoutField> result;
-    for (const auto &field : allFields()) {
-        if (intersects(field, row, column, width, height)) {
-            result.push_back(field);
+    const auto &all = allFields();
+    const auto &placed = d->placedFields(all);
+    for (int i = 0; i < all.size(); ++i) {
+        if (placed[i].intersects(row, column, width, height)) {
+            result.push_back(all[i]);
         }
     }
     return result;

@@ -25,6 +25,8 @@ private Q_SLOTS:
         QTest::newRow("digits only, seconds") << QStringLiteral("2403021005") << QStringLiteral("yyMMddhhmm") << true;
         QTest::newRow("24-hour field") << QStringLiteral("23:59:58") << QStringLiteral("HH:mm:ss") << true;
         QTest::newRow("year only") << QStringLiteral("2024") << QStringLiteral("yyyy") << true;
+        QTest::newRow("year 0024") << QStringLiteral("02.03.0024") << QStringLiteral("dd.MM.yyyy") << true;
+        QTest::newRow("two-digit year 00") << QStringLiteral("02.03.00") << QStringLiteral("dd.MM.yy") << true;
         QTest::newRow("29 February of a leap year")
             << QStringLiteral("29.02.2024") << QStringLiteral("dd.MM.yyyy") << true;
         QTest::newRow("29 February of another year")
